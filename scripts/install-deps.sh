@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing Tarvin need.
+# Only missing packages are installed; as a normal user apt-get runs through sudo.
+set -euo pipefail
+
+packages=(
+    g++ cmake make pkg-config clang-format
+    qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins
+    libzip-dev libpugixml-dev nlohmann-json3-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-dejavu-core fonts-liberation2 xdg-utils
+)
+if [[ "${1:-}" == "--test" ]]; then
+    # Rendering the produced documents is part of the tests.
+    packages+=(libreoffice-writer poppler-utils)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

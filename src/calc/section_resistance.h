@@ -1,0 +1,69 @@
+#pragma once
+
+#include "model/calc_data.h"
+#include "model/number_text.h"
+
+#include <string>
+
+namespace tarvin {
+
+// The working values of one section dialog, kept for the whole run.
+struct TSectionWorking {
+    int KindCode = 0;
+    int MaterialCode = 0;
+    double PhaseR0 = 0.0; // ohm/km
+    double NeutralR0 = 0.0;
+    double Length = 0.0; // metres
+    double PhaseResistance = 0.0;
+    double NeutralResistance = 0.0;
+    double LoopResistance = 0.0;
+};
+
+// Selected positions of the dialog's lists, -1 where nothing is selected.
+struct TSectionChoices {
+    int Kind = -1;             // ComboBox5
+    int Material = -1;         // ComboBox6
+    int BareWireMaterial = -1; // ComboBox7
+    int CablePhase = -1;       // ComboBox8
+    int CableNeutral = -1;     // ComboBox9
+    int BareWirePhase = -1;    // ComboBox10
+    int BareWireNeutral = -1;  // ComboBox11
+    int BusbarPhase = -1;      // ComboBox12
+    int BusbarNeutral = -1;    // ComboBox13
+};
+
+// Texts of the dialog's controls, as the user sees them.
+struct TSectionTexts {
+    std::string Kind;             // ComboBox5
+    std::string Material;         // ComboBox6
+    std::string BareWireMaterial; // ComboBox7
+    std::string Length;           // Edit1
+    std::string CablePhase;       // ComboBox8
+    std::string CableNeutral;     // ComboBox9
+    std::string BareWirePhase;    // ComboBox10
+    std::string BareWireNeutral;  // ComboBox11
+    std::string BusbarPhase;      // ComboBox12
+    std::string BusbarNeutral;    // ComboBox13
+};
+
+// The codes and table look-ups of the dialog's re-evaluation (its steps 1-4 and 8). A value is
+// replaced only by a look-up that finds an entry.
+void UpdateSectionCodes(TSectionWorking& working, const TSectionChoices& choices);
+
+struct SectionResistances {
+    double Phase = 0.0;
+    double Neutral = 0.0;
+    double Loop = 0.0;
+};
+
+// Resistances of a section, in ohms, at extended precision, each rounded once to a double.
+SectionResistances ComputeSectionResistances(double lengthMetres, double phaseR0,
+                                             double neutralR0);
+
+// The section dialog's OK: commits the dialog into its row. The length is parsed first, so a
+// length that does not convert throws ConversionError and leaves the row and the working values
+// exactly as they were.
+void CommitSection(TSectionData& row, TSectionWorking& working, const TSectionTexts& texts,
+                   NumberFormat format);
+
+} // namespace tarvin

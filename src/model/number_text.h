@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarvin {
+
+// How numbers are written and read: every number that crosses between windows crosses as text.
+struct NumberFormat {
+    char DecimalSeparator = ',';
+};
+
+// Shortest decimal form with at most 15 significant digits; plain notation from 0.00001 up to
+// below 10^15, exponent notation otherwise ("1,5E-6", "1E15").
+std::string GeneralText(double value, NumberFormat format);
+
+// Fixed point with exactly one decimal, after rounding half away from zero on the exact decimal
+// expansion to at most six significant digits and one decimal (1234.56 -> "1234,6").
+std::string OneDecimalText(double value, NumberFormat format);
+
+// Accepts both forms above with the format's separator; throws ConversionError
+// "'<text>' is not a valid floating point value".
+double ParseReal(std::string_view text, NumberFormat format);
+
+// A 32-bit decimal integer; throws ConversionError "'<text>' is not a valid integer value".
+int ParseInteger(std::string_view text);
+
+} // namespace tarvin

@@ -1,0 +1,1 @@
+# The Word adapter library (tarvin_word_adapter).

@@ -1,0 +1,1 @@
+# The report library (tarvin_report).

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace tarvin {
+
+// The thin layer over Word's automation interface. Each operation catches every failure and
+// reports it only as false; intermediate objects are obtained afresh and released before the
+// operation returns. WordApplication, the one reference to Word's application object, lives in
+// the adapter's translation unit.
+
+bool WordStart();
+bool WordSetVisible(bool visible);
+bool WordOpenDocument(const std::string& path);
+bool WordGoToStart();
+bool WordReplaceNext(const std::string& placeholder, const std::string& text);
+bool WordAddLine(std::string& name, double beginX, double beginY, double endX, double endY);
+
+// Lets the reference go without closing Word; the program calls it at exit.
+void WordRelease();
+
+} // namespace tarvin
