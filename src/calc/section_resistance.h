@@ -57,8 +57,7 @@ struct SectionResistances {
 };
 
 // Resistances of a section, in ohms, at extended precision, each rounded once to a double.
-SectionResistances ComputeSectionResistances(double lengthMetres, double phaseR0,
-                                             double neutralR0);
+SectionResistances ComputeSectionResistances(double lengthMetres, double phaseR0, double neutralR0);
 
 // The section dialog's OK: commits the dialog into its row. The length is parsed first, so a
 // length that does not convert throws ConversionError and leaves the row and the working values

@@ -32,7 +32,7 @@ void ReevaluateDevice(TDeviceWorking& device, bool independentReleaseUsed);
 
 // The device dialog's OK: computes TripCurrent and publishes the texts. kindText is the text
 // of the kind list.
-void CommitDevice(TProtectionData& protection, TDeviceWorking& device,
-                  const std::string& kindText, NumberFormat format);
+void CommitDevice(TProtectionData& protection, TDeviceWorking& device, const std::string& kindText,
+                  NumberFormat format);
 
 } // namespace tarvin

@@ -21,7 +21,7 @@ inline constexpr std::array<std::string_view, 8> kBareWireSizeItems{"16", "25", 
                                                                     "70", "95", "120", "150"};
 // The letter between the numbers is the Cyrillic "х".
 inline constexpr std::array<std::string_view, 16> kBusbarSizeItems{
-    "25х3", "30х4", "40х4",  "40х5",   "50х5",  "50х6",  "60х6",  "60х8",
+    "25х3", "30х4", "40х4",  "40х5",  "50х5",  "50х6",   "60х6",  "60х8",
     "80х6", "80х8", "80х10", "100х6", "100х8", "100х10", "120х8", "120х10"};
 
 // Resistance per kilometre (ohm/km), the same for phase and neutral. Each gives nothing for a

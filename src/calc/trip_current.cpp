@@ -1,0 +1,63 @@
+#include "calc/trip_current.h"
+
+#include "model/device_tables.h"
+
+#include <optional>
+
+namespace tarvin {
+namespace {
+
+template <typename T> void Assign(T& target, std::optional<T> found) {
+    if (found) {
+        target = *found;
+    }
+}
+
+} // namespace
+
+void SetDeviceKind(TDeviceWorking& device, int position) {
+    Assign(device.DeviceKindCode, DeviceKindValue(position));
+}
+
+void SetBreakerRatedCurrent(TDeviceWorking& device, int position) {
+    Assign(device.BreakerRatedCurrent, BreakerRatedValue(position));
+}
+
+void SetFuseRatedCurrent(TDeviceWorking& device, int position) {
+    Assign(device.FuseRatedCurrent, FuseRatedValue(position));
+}
+
+void SetSafetyFactor(TDeviceWorking& device, int position) {
+    Assign(device.SafetyFactor, SafetyFactorValue(position));
+}
+
+void SetReleaseMultiple(TDeviceWorking& device, int position) {
+    Assign(device.ReleaseMultiple, ReleaseMultipleValue(position));
+}
+
+void ReevaluateDevice(TDeviceWorking& device, bool independentReleaseUsed) {
+    if (device.DeviceKindCode == kDeviceBreaker) {
+        device.RatedCurrent = device.BreakerRatedCurrent;
+        if (independentReleaseUsed) {
+            device.ReleaseMultiple = 1;
+        }
+    } else if (device.DeviceKindCode == kDeviceFuse) {
+        device.RatedCurrent = device.FuseRatedCurrent;
+    }
+}
+
+void CommitDevice(TProtectionData& protection, TDeviceWorking& device, const std::string& kindText,
+                  NumberFormat format) {
+    if (device.DeviceKindCode == kDeviceBreaker) {
+        device.TripCurrent = (device.RatedCurrent * device.SafetyFactor) * device.ReleaseMultiple;
+    } else if (device.DeviceKindCode == kDeviceFuse) {
+        device.TripCurrent = device.RatedCurrent * device.SafetyFactor;
+    }
+    protection.TripCurrent = GeneralText(device.TripCurrent, format);
+    protection.DeviceKindText = kindText;
+    protection.RatedCurrent = GeneralText(device.RatedCurrent, format);
+    protection.SafetyFactor = GeneralText(device.SafetyFactor, format);
+    protection.ReleaseMultiple = GeneralText(device.ReleaseMultiple, format);
+}
+
+} // namespace tarvin

@@ -1,0 +1,45 @@
+#include "model/device_tables.h"
+
+#include "model/list_position.h"
+
+#include <array>
+
+namespace tarvin {
+namespace {
+
+// The item "32" stands for the 31.5 A rating of the R10 series.
+constexpr std::array<double, kBreakerRatedItems.size()> kBreakerRated{
+    1,  2,  3,   4,   5,   6,   8,   10,  13,  16,  20,  25,  31.5, 40,   50,
+    63, 80, 100, 125, 160, 200, 250, 315, 400, 500, 630, 800, 1000, 1250, 1600};
+constexpr std::array<double, kFuseRatedItems.size()> kFuseRated{
+    2,   4,   6,   8,   10,  12,  16,  25,  31.5, 40,   50,   63,   80,   100, 125,
+    160, 200, 250, 315, 355, 400, 500, 630, 800,  1000, 1250, 1600, 2000, 2500};
+constexpr std::array<double, kSafetyFactorItems.size()> kSafetyFactor{1.00, 1.05, 1.10, 1.15, 1.20};
+
+} // namespace
+
+std::optional<int> DeviceKindValue(int position) {
+    if (!IsListPosition(position, kDeviceKindItems.size())) {
+        return std::nullopt;
+    }
+    return position + 1;
+}
+
+std::optional<double> BreakerRatedValue(int position) {
+    return ValueAt(kBreakerRated, position);
+}
+std::optional<double> FuseRatedValue(int position) {
+    return ValueAt(kFuseRated, position);
+}
+std::optional<double> SafetyFactorValue(int position) {
+    return ValueAt(kSafetyFactor, position);
+}
+
+std::optional<int> ReleaseMultipleValue(int position) {
+    if (!IsListPosition(position, kReleaseMultipleItems.size())) {
+        return std::nullopt;
+    }
+    return position + 3;
+}
+
+} // namespace tarvin

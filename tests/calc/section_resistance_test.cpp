@@ -1,0 +1,205 @@
+#include "calc/section_resistance.h"
+#include "model/conductor_table.h"
+#include "model/errors.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tarvin {
+namespace {
+
+constexpr NumberFormat kComma{','};
+
+int CablePosition(const std::string& size) {
+    const auto it = std::find(kCableSizeItems.begin(), kCableSizeItems.end(), size);
+    return static_cast<int>(it - kCableSizeItems.begin());
+}
+
+// A cable section chosen in a fresh dialog, as the user picks it.
+struct CableSection {
+    std::string Length;
+    int Kind; // 0-based list position
+    int Material;
+    std::string Phase, Neutral;
+};
+
+TSectionTexts TextsOf(const CableSection& s) {
+    TSectionTexts t;
+    t.Kind = std::string(kKindItems[s.Kind]);
+    t.Material = std::string(kMaterialItems[s.Material]);
+    t.Length = s.Length;
+    t.CablePhase = s.Phase;
+    t.CableNeutral = s.Neutral;
+    return t;
+}
+
+TSectionData Commit(const CableSection& s, TSectionWorking& working) {
+    TSectionChoices choices;
+    choices.Kind = s.Kind;
+    choices.Material = s.Material;
+    choices.CablePhase = CablePosition(s.Phase);
+    choices.CableNeutral = CablePosition(s.Neutral);
+    UpdateSectionCodes(working, choices);
+    TSectionData row;
+    CommitSection(row, working, TextsOf(s), kComma);
+    return row;
+}
+
+struct WorkedExample {
+    CableSection Section;
+    const char* Phase;
+    const char* Neutral;
+    const char* Loop;
+};
+
+class WorkedExampleTest : public testing::TestWithParam<WorkedExample> {};
+
+TEST_P(WorkedExampleTest, GivesExactlyTheTexts) {
+    const WorkedExample& e = GetParam();
+    TSectionWorking working;
+    const TSectionData row = Commit(e.Section, working);
+    EXPECT_EQ(row.PhaseResistance, e.Phase);
+    EXPECT_EQ(row.NeutralResistance, e.Neutral);
+    EXPECT_EQ(row.LoopResistance, e.Loop);
+    EXPECT_EQ(row.KindText, kKindItems[e.Section.Kind]);
+    EXPECT_EQ(row.MaterialText, kMaterialItems[e.Section.Material]);
+    EXPECT_EQ(row.LengthText, e.Section.Length);
+    EXPECT_EQ(row.PhaseSectionText, e.Section.Phase);
+    EXPECT_EQ(row.NeutralSectionText, e.Section.Neutral);
+    EXPECT_EQ(row.KindCode, std::to_string(e.Section.Kind + 1));
+    EXPECT_EQ(row.MaterialCode, std::to_string(e.Section.Material + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, WorkedExampleTest,
+    testing::Values(WorkedExample{{"250", 0, 0, "120", "120"}, "0,06325", "0,06325", "0,1265"},
+                    WorkedExample{{"120", 0, 1, "240", "120"}, "0,009048", "0,01836", "0,027408"},
+                    WorkedExample{{"80", 1, 0, "240", "120"}, "0,0128", "0,02592", "0,03872"},
+                    WorkedExample{{"1000", 1, 1, "240", "240"}, "0,095", "0,095", "0,19"},
+                    WorkedExample{
+                        {"1,5", 0, 1, "185", "185"}, "0,00014865", "0,00014865", "0,0002973"}));
+
+TEST(SectionCodesTest, BareWireMaterialAndHiddenListLookUps) {
+    TSectionWorking w;
+    TSectionChoices c;
+    c.Kind = 2; // bare wire
+    c.BareWireMaterial = 0;
+    c.BareWirePhase = 0;
+    c.BareWireNeutral = 7;
+    UpdateSectionCodes(w, c);
+    EXPECT_EQ(w.KindCode, 3);
+    EXPECT_EQ(w.MaterialCode, 1);
+    EXPECT_EQ(w.PhaseR0, 1.80);
+    EXPECT_EQ(w.NeutralR0, 0.195);
+
+    // Switching to a copper PVC cable: the copper entries of the chosen sizes.
+    c.Kind = 0;
+    c.Material = 1;
+    c.CablePhase = 14;
+    c.CableNeutral = 11;
+    UpdateSectionCodes(w, c);
+    EXPECT_EQ(w.MaterialCode, 2);
+    EXPECT_EQ(w.PhaseR0, 0.0754);
+    EXPECT_EQ(w.NeutralR0, 0.153);
+
+    // A busbar without a size picked keeps what the bare-wire lists, still selected, give.
+    c.Kind = 3;
+    UpdateSectionCodes(w, c);
+    EXPECT_EQ(w.PhaseR0, 1.80);
+    c.BusbarPhase = 0;
+    UpdateSectionCodes(w, c);
+    EXPECT_EQ(w.PhaseR0, 0.268); // copper 25х3
+}
+
+TEST(SectionCodesTest, NothingSelectedKeepsEverything) {
+    TSectionWorking w;
+    UpdateSectionCodes(w, TSectionChoices{});
+    EXPECT_EQ(w.KindCode, 0);
+    EXPECT_EQ(w.MaterialCode, 0);
+    EXPECT_EQ(w.PhaseR0, 0.0);
+    EXPECT_EQ(w.NeutralR0, 0.0);
+}
+
+TEST(CommitSectionTest, OnlyKindAndLengthWritesZeroesAndEmptySizes) {
+    TSectionWorking w;
+    TSectionChoices c;
+    c.Kind = 0;
+    UpdateSectionCodes(w, c);
+    TSectionTexts t;
+    t.Kind = std::string(kKindItems[0]);
+    t.Length = "100";
+    TSectionData row;
+    CommitSection(row, w, t, kComma);
+    EXPECT_EQ(row.PhaseSectionText, "");
+    EXPECT_EQ(row.NeutralSectionText, "");
+    EXPECT_EQ(row.PhaseResistance, "0");
+    EXPECT_EQ(row.NeutralResistance, "0");
+    EXPECT_EQ(row.LoopResistance, "0");
+    EXPECT_EQ(row.MaterialCode, "0");
+}
+
+TEST(CommitSectionTest, NoKindCodeWritesTheTypedKindAndKeepsTheSizeTexts) {
+    TSectionWorking w;
+    TSectionData row;
+    row.PhaseSectionText = "95";
+    row.NeutralSectionText = "50";
+    TSectionTexts t;
+    t.Kind = "Кабель";
+    t.Material = "Медь";
+    t.Length = "0";
+    CommitSection(row, w, t, kComma);
+    EXPECT_EQ(row.KindText, "Кабель");
+    EXPECT_EQ(row.MaterialText, "Медь");
+    EXPECT_EQ(row.PhaseSectionText, "95");
+    EXPECT_EQ(row.KindCode, "0");
+    EXPECT_EQ(row.LoopResistance, "0");
+}
+
+TEST(CommitSectionTest, BadLengthChangesNothing) {
+    TSectionWorking w;
+    const TSectionData first = Commit({"250", 0, 0, "120", "120"}, w);
+    const TSectionWorking workingBefore = w;
+    for (const char* length : {"2.5", "", "1,,5", "1,2,3"}) {
+        TSectionData row = first;
+        TSectionTexts t = TextsOf({length, 0, 1, "240", "240"});
+        try {
+            CommitSection(row, w, t, kComma);
+            ADD_FAILURE() << "accepted " << length;
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(e.what(),
+                      "'" + std::string(length) + "' is not a valid floating point value");
+        }
+        EXPECT_EQ(row.LengthText, first.LengthText);
+        EXPECT_EQ(row.MaterialText, first.MaterialText);
+        EXPECT_EQ(row.PhaseSectionText, first.PhaseSectionText);
+        EXPECT_EQ(row.LoopResistance, first.LoopResistance);
+        EXPECT_EQ(w.Length, workingBefore.Length);
+        EXPECT_EQ(w.LoopResistance, workingBefore.LoopResistance);
+    }
+}
+
+TEST(CommitSectionTest, BareWireAndBusbarTakeTheirOwnLists) {
+    TSectionWorking w;
+    TSectionChoices c;
+    c.Kind = 2;
+    c.BareWirePhase = 3;   // "50"
+    c.BareWireNeutral = 1; // "25"
+    UpdateSectionCodes(w, c);
+    TSectionTexts t;
+    t.Kind = std::string(kKindItems[2]);
+    t.Material = "Медь"; // the hidden cable material list is not the bare wire's
+    t.Length = "1000";
+    t.BareWirePhase = "50";
+    t.BareWireNeutral = "25";
+    TSectionData row;
+    CommitSection(row, w, t, kComma);
+    EXPECT_EQ(row.MaterialText, "");
+    EXPECT_EQ(row.PhaseSectionText, "50");
+    EXPECT_EQ(row.NeutralSectionText, "25");
+    EXPECT_EQ(row.LoopResistance, "1,728");
+    EXPECT_EQ(row.MaterialCode, "0");
+}
+
+} // namespace
+} // namespace tarvin
