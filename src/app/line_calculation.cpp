@@ -1,0 +1,40 @@
+#include "app/line_calculation.h"
+
+#include "app/line_input.h"
+#include "calc/fault_current.h"
+#include "model/errors.h"
+
+namespace tarvin {
+
+namespace {
+
+// Stands for the main window: keeps the messages; there is no page to fill and no focus to move.
+class RecordingView : public CalculationView {
+public:
+    explicit RecordingView(std::vector<std::string>& messages) : messages_(messages) {}
+
+    void ShowMessage(const std::string& text) override { messages_.push_back(text); }
+    void ShowResults() override {}
+    void FocusArcResistance() override {}
+
+private:
+    std::vector<std::string>& messages_;
+};
+
+} // namespace
+
+LineCalculation CalculateLine(const Json& line, NumberFormat format) {
+    LineCalculation calculation{LineFromJson(line, format), {}};
+    RecordingView view(calculation.Messages);
+    try {
+        RunCalculation(calculation.Data, format, view);
+    } catch (const ConversionError& error) {
+        // The other texts the calculation parses were all written by the core itself.
+        throw BadInput("arc_resistance", error.what());
+    } catch (const CalcError& error) {
+        throw BadInput("calculation", error.what());
+    }
+    return calculation;
+}
+
+} // namespace tarvin

@@ -1,0 +1,16 @@
+#include "app/calc_options.h"
+#include "app/calc_run.h"
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    try {
+        return tarvin::RunCalculator(tarvin::ParseCalcOptions(args), std::cout, std::cerr);
+    } catch (const tarvin::UsageError& error) {
+        std::cerr << "tarvin-calc: " << error.what() << " (see tarvin-calc --help)\n";
+        return tarvin::kExitBadInput;
+    }
+}
