@@ -14,7 +14,7 @@ constexpr double kMilliohmsPerOhm = 1000.0;
 void FillAbsentSections(TCalcData& data) {
     for (std::size_t k = 1; k < kSectionCount; ++k) {
         if (data.Sections[k].LoopResistance.empty()) {
-            data.Sections[k].LoopResistance = "0";
+            data.Sections[k].LoopResistance.assign(1, '0');
         }
     }
 }
