@@ -1,0 +1,113 @@
+#include "report/word_adapter.h"
+
+#include "automation/conversion.h"
+#include "automation/registry.h"
+
+#include <vector>
+
+namespace tarvin {
+
+namespace {
+
+using automation::InvokeKind;
+using automation::ObjectPtr;
+using automation::Variant;
+
+// The one reference to Word's application object, held from WordStart to the program's end.
+ObjectPtr WordApplication;
+
+// Every object below is a temporary of the operation that asks for it: it is obtained afresh
+// and released when that operation returns.
+
+const ObjectPtr& Application() {
+    if (!WordApplication) {
+        throw automation::AutomationError("Word has not been started");
+    }
+    return WordApplication;
+}
+
+ObjectPtr Read(const ObjectPtr& on, const char* member) {
+    return automation::ToObject(on->Invoke(member, InvokeKind::Read, {}), member);
+}
+
+void Set(const ObjectPtr& on, const char* member, Variant value) {
+    on->Invoke(member, InvokeKind::Set, {std::move(value)});
+}
+
+Variant Call(const ObjectPtr& on, const char* member, std::vector<Variant> args = {}) {
+    return on->Invoke(member, InvokeKind::Call, args);
+}
+
+ObjectPtr SelectionFind() {
+    return Read(Read(Application(), "Selection"), "Find");
+}
+
+// Runs one operation; every failure inside it becomes false.
+template <class Steps> bool Guarded(Steps steps) {
+    try {
+        return steps();
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool WordStart() {
+    return Guarded([] {
+        WordApplication = automation::CreateObject("Word.Application");
+        return true;
+    });
+}
+
+bool WordSetVisible(bool visible) {
+    return Guarded([&] {
+        Set(Application(), "visible", visible);
+        return true;
+    });
+}
+
+bool WordOpenDocument(const std::string& path) {
+    return Guarded([&] {
+        Call(Read(Application(), "Documents"), "Open", {path});
+        return true;
+    });
+}
+
+bool WordGoToStart() {
+    return Guarded([] {
+        Set(Read(Application(), "Selection"), "End", std::int32_t{0});
+        Set(Read(Application(), "Selection"), "Start", std::int32_t{0});
+        return true;
+    });
+}
+
+bool WordReplaceNext(const std::string& placeholder, const std::string& text) {
+    return Guarded([&] {
+        Set(SelectionFind(), "Forward", true);
+        Set(SelectionFind(), "Text", placeholder);
+        if (!automation::ToBoolean(Call(SelectionFind(), "Execute"), "Execute")) {
+            return false;
+        }
+        Call(Read(Application(), "Selection"), "Delete");
+        Call(Read(Application(), "Selection"), "InsertAfter", {text});
+        return true;
+    });
+}
+
+bool WordAddLine(std::string& name, double beginX, double beginY, double endX, double endY) {
+    return Guarded([&] {
+        ObjectPtr shape =
+            automation::ToObject(Call(Read(Read(Application(), "ActiveDocument"), "Shapes"),
+                                      "AddLine", {beginX, beginY, endX, endY}),
+                                 "AddLine");
+        name = automation::ToText(shape->Invoke("Name", InvokeKind::Read, {}), "Name");
+        return true;
+    });
+}
+
+void WordRelease() {
+    WordApplication.reset();
+}
+
+} // namespace tarvin
