@@ -1,0 +1,49 @@
+#include "app/calc_options.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvin {
+namespace {
+
+struct CommandLine {
+    std::vector<std::string_view> args;
+    std::optional<CalcOptions> options; // none: refused
+    std::string error;
+};
+
+const std::vector<CommandLine> kCommandLines = {
+    {{"line.json"}, CalcOptions{false, std::nullopt, "line.json"}, ""},
+    {{"--decimal-separator", ",", "line.json"}, CalcOptions{false, ',', "line.json"}, ""},
+    {{"line.json", "--decimal-separator=."}, CalcOptions{false, '.', "line.json"}, ""},
+    {{"--", "-odd.json"}, CalcOptions{false, std::nullopt, "-odd.json"}, ""},
+    {{"--help"}, CalcOptions{true, std::nullopt, ""}, ""},
+    {{}, std::nullopt, "no input file given"},
+    {{"--decimal-separator", ";", "line.json"},
+     std::nullopt,
+     R"(--decimal-separator takes "," or ".", not ";")"},
+    {{"line.json", "--decimal-separator"}, std::nullopt, "--decimal-separator needs a value"},
+    {{"--verbose", "line.json"}, std::nullopt, R"(unknown option "--verbose")"},
+    {{"a.json", "b.json"}, std::nullopt, R"(one input file is expected, "b.json" is a second)"},
+};
+
+TEST(CalcOptionsTest, ParsesOrRefusesWithAReason) {
+    for (const CommandLine& line : kCommandLines) {
+        const std::string shown = testing::PrintToString(line.args);
+        try {
+            const CalcOptions options = ParseCalcOptions(line.args);
+            ASSERT_TRUE(line.options) << shown;
+            EXPECT_EQ(options.Help, line.options->Help) << shown;
+            EXPECT_EQ(options.DecimalSeparator, line.options->DecimalSeparator) << shown;
+            EXPECT_EQ(options.InputPath, line.options->InputPath) << shown;
+        } catch (const UsageError& error) {
+            EXPECT_FALSE(line.options) << shown;
+            EXPECT_EQ(error.what(), line.error) << shown;
+        }
+    }
+}
+
+} // namespace
+} // namespace tarvin

@@ -1,0 +1,134 @@
+#include "app/calc_run.h"
+#include "example_line.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace tarvin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CalcRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(testing::TempDir()) /
+               testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::string& text) const {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    int Run(const std::string& path) {
+        return RunCalculator(CalcOptions{false, ',', path}, out_, err_);
+    }
+
+    static int LineCount(const std::string& text) {
+        return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    }
+
+    fs::path dir_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+TEST_F(CalcRunTest, OneBadLineInAnArrayStopsNoOther) {
+    Json bad = test::ExampleLine();
+    bad["device"]["kind"] = "Автомат";
+    const Json lines = {test::ExampleLine(), bad, test::ExampleLine()};
+    const std::string path = Write("lines.json", lines.dump());
+
+    EXPECT_EQ(Run(path), kExitBadInput);
+    const Json results = Json::parse(out_.str());
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].at("current_line"), "Ток короткого замыкания = 1065,4 А");
+    EXPECT_EQ(results[2], results[0]);
+    const std::string message =
+        R"(device.kind: unknown item "Автомат"; the list holds "Автомат. выкл.", "Предохранитель")";
+    EXPECT_EQ(results[1], (Json{{"error", message}}));
+    EXPECT_EQ(err_.str(), "tarvin-calc: " + path + "[1]: " + message + "\n");
+}
+
+TEST_F(CalcRunTest, AnArrayOfGoodLinesSucceeds) {
+    EXPECT_EQ(Run(Write("lines.json", Json::array({test::ExampleLine()}).dump())), 0);
+    EXPECT_EQ(Json::parse(out_.str()).size(), 1u);
+    EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(CalcRunTest, BadFilesGiveOneLineOnStandardErrorAndNothingElse) {
+    struct BadFile {
+        const char* name;
+        const char* text; // nullptr: the file does not exist
+        const char* message;
+    };
+    const BadFile files[] = {
+        {"missing.json", nullptr, "cannot be read: No such file or directory"},
+        {"malformed.json", "{\"transformer\": ", "not valid JSON: parse error at line 1..."},
+        {"number.json", "5", "expected a JSON object"},
+        {"bad-line.json", R"({"transformer": {}})", "transformer.power: missing"},
+    };
+    for (const BadFile& file : files) {
+        out_.str("");
+        err_.str("");
+        const std::string path =
+            file.text ? Write(file.name, file.text) : (dir_ / file.name).string();
+        EXPECT_EQ(Run(path), kExitBadInput) << file.name;
+        EXPECT_EQ(out_.str(), "") << file.name;
+        EXPECT_EQ(LineCount(err_.str()), 1) << err_.str();
+        std::string expected = "tarvin-calc: " + path + ": " + file.message;
+        if (expected.ends_with("...")) {
+            expected.resize(expected.size() - 3);
+            EXPECT_TRUE(err_.str().starts_with(expected)) << err_.str();
+        } else {
+            EXPECT_EQ(err_.str(), expected + "\n");
+        }
+    }
+}
+
+struct Finished {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(CalcRunTest, TheProgramPrintsTheResultOrFailsQuietly) {
+    const std::string line = Write("line.json", test::ExampleLine().dump());
+    const auto run = [this](const std::string& args) {
+        const fs::path out = dir_ / "out.txt";
+        const fs::path err = dir_ / "err.txt";
+        const std::string command = std::string("'") + TARVIN_CALC_PATH + "' " + args + " >'" +
+                                    out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        return Finished{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+    };
+
+    const Finished good = run("--decimal-separator , '" + line + "'");
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(Json::parse(good.out).at("verdict_line"),
+              "Аппарат защиты отключит сеть при коротком замыкании (1065,4 A > 189,0 A)");
+    EXPECT_EQ(good.err, "");
+
+    const Finished bad = run("--decimal-separator ';' '" + line + "'");
+    EXPECT_EQ(bad.status, kExitBadInput);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(LineCount(bad.err), 1) << bad.err;
+}
+
+} // namespace
+} // namespace tarvin
