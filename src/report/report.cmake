@@ -1,1 +1,12 @@
-# The report library (tarvin_report).
+# The report library (tarvin_report): the flow behind "Отчёт в Word", its values, fills and
+# line diagram. It knows the Word adapter, never the Word behind it.
+add_library(tarvin_report STATIC
+    line_diagram.cpp
+    placeholder_filler.cpp
+    report_content.cpp
+    report_file.cpp
+    report_generation.cpp
+    report_values.cpp
+    report_words.cpp
+)
+target_link_libraries(tarvin_report PUBLIC tarvin_word_adapter tarvin_calc)

@@ -1,0 +1,129 @@
+#include "report/report_generation.h"
+
+#include "report/placeholder_filler.h"
+#include "report/report_content.h"
+#include "report/report_file.h"
+#include "report/word_adapter.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace tarvin {
+namespace {
+
+const std::string kWordNotStarted = "Не удалось запустить Word";
+const std::string kTemplateNotOpened = "Не удалось открыть шаблон отчёта: ";
+const std::string kTemplateDamaged = "файл повреждён или не является документом Word";
+const std::string kReportNotCreated = "Не удалось создать отчёт: ";
+const std::string kReportSaved = "Отчёт сохранён: ";
+const std::string kReportNotSaved = "Не удалось сохранить отчёт: ";
+const std::string kPlaceholdersMissing = "В шаблоне отчёта не найдены метки: ";
+
+struct Outcome {
+    std::optional<std::filesystem::path> Report;
+    std::vector<std::string> Messages;
+};
+
+class CloseOnExit {
+public:
+    explicit CloseOnExit(ReportProgress& progress) : progress_(progress) {}
+    CloseOnExit(const CloseOnExit&) = delete;
+    CloseOnExit& operator=(const CloseOnExit&) = delete;
+    ~CloseOnExit() { progress_.Close(); }
+
+private:
+    ReportProgress& progress_;
+};
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+
+ReportFile CreateReportFile(const ReportDestination& destination, const std::string& bytes) {
+    if (!destination.File.empty()) {
+        return ReportFile::CreateAt(destination.File, bytes);
+    }
+    return ReportFile::CreateIn(destination.Folder, bytes, std::chrono::system_clock::now());
+}
+
+// Shows the filled document. Our Word writes the document when it shows it, so a document that
+// was written but could not be shown is still a report; one that was not written is none.
+void ShowReport(ReportFile& file, const std::string& templateBytes, Outcome& outcome) {
+    const std::string path = file.Path().string();
+    const bool shown = WordSetVisible(true);
+    if (!shown && file.Holds(templateBytes)) {
+        outcome.Messages.push_back(kReportNotSaved + path);
+        return;
+    }
+    if (!shown) {
+        outcome.Messages.push_back(kReportSaved + path);
+    }
+    file.Keep();
+    outcome.Report = file.Path();
+}
+
+Outcome Produce(const TCalcResults& results, const ReportRequest& request,
+                ReportProgress& progress) {
+    Outcome outcome;
+    if (!WordStart()) {
+        outcome.Messages.push_back(kWordNotStarted);
+        return outcome;
+    }
+    WordSetVisible(false);
+
+    const std::string templatePath = request.TemplatePath.string();
+    std::string templateBytes;
+    try {
+        templateBytes = ReadTemplate(request.TemplatePath);
+    } catch (const ReportFileError& e) {
+        outcome.Messages.push_back(kTemplateNotOpened + templatePath + " (" + e.what() + ")");
+        return outcome;
+    }
+    std::optional<ReportFile> file;
+    try {
+        file.emplace(CreateReportFile(request.Destination, templateBytes));
+    } catch (const ReportFileError& e) {
+        outcome.Messages.push_back(kReportNotCreated + e.what());
+        return outcome;
+    }
+    if (!WordOpenDocument(file->Path().string())) {
+        outcome.Messages.push_back(kTemplateNotOpened + templatePath + " (" + kTemplateDamaged +
+                                   ")");
+        return outcome;
+    }
+
+    PlaceholderFiller filler;
+    ProgressSteps steps(progress);
+    WriteReportContent(results, request.Format, filler, steps);
+    ShowReport(*file, templateBytes, outcome);
+    if (!filler.MissingPlaceholders().empty()) {
+        outcome.Messages.push_back(kPlaceholdersMissing + Joined(filler.MissingPlaceholders()));
+    }
+    return outcome;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> GenerateReport(const TCalcResults& results,
+                                                    const ReportRequest& request,
+                                                    ReportProgress& progress,
+                                                    MessageSink& messages) {
+    progress.Show();
+    progress.SetPosition(0);
+    Outcome outcome;
+    {
+        CloseOnExit closer(progress);
+        outcome = Produce(results, request, progress);
+    }
+    for (const std::string& message : outcome.Messages) {
+        messages.ShowMessage(message);
+    }
+    return outcome.Report;
+}
+
+} // namespace tarvin
