@@ -1,5 +1,5 @@
 #include "app/calc_run.h"
-#include "example_line.h"
+#include "line_test_support.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -85,14 +85,10 @@ TEST_F(CalcRunTest, BadFilesGiveOneLineOnStandardErrorAndNothingElse) {
             file.text ? Write(file.name, file.text) : (dir_ / file.name).string();
         EXPECT_EQ(Run(path), kExitBadInput) << file.name;
         EXPECT_EQ(out_.str(), "") << file.name;
-        EXPECT_EQ(LineCount(err_.str()), 1) << err_.str();
-        std::string expected = "tarvin-calc: " + path + ": " + file.message;
-        if (expected.ends_with("...")) {
-            expected.resize(expected.size() - 3);
-            EXPECT_TRUE(err_.str().starts_with(expected)) << err_.str();
-        } else {
-            EXPECT_EQ(err_.str(), expected + "\n");
-        }
+        std::string err = err_.str();
+        EXPECT_EQ(LineCount(err), 1) << err;
+        err.pop_back();
+        test::ExpectMessage(err, "tarvin-calc: " + path + ": " + file.message);
     }
 }
 

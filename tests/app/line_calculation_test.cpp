@@ -1,6 +1,6 @@
 #include "app/line_calculation.h"
 #include "app/line_result.h"
-#include "example_line.h"
+#include "line_test_support.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -121,6 +121,10 @@ const std::vector<GoodLine> kGoodLines = {
         "Рекомендуемое переходное сопротивление контактов и электрической дуги 0..40 мОм"}}}},
 };
 
+void PrintTo(const GoodLine& line, std::ostream* out) {
+    *out << line.name;
+}
+
 class GoodLineTest : public testing::TestWithParam<GoodLine> {};
 
 TEST_P(GoodLineTest, ShowsTheWindowsTexts) {
@@ -195,6 +199,10 @@ const std::vector<BadLine> kBadLines = {
      "calculation: Floating point division by zero"},
 };
 
+void PrintTo(const BadLine& line, std::ostream* out) {
+    *out << line.name;
+}
+
 class BadLineTest : public testing::TestWithParam<BadLine> {};
 
 TEST_P(BadLineTest, NamesTheField) {
@@ -203,14 +211,7 @@ TEST_P(BadLineTest, NamesTheField) {
         CalculateLine(ChangedExample(line.changes), NumberFormat{','});
         FAIL() << "no error";
     } catch (const BadInput& error) {
-        const std::string_view message = line.message;
-        if (message.ends_with("...")) {
-            EXPECT_TRUE(
-                std::string_view(error.what()).starts_with(message.substr(0, message.size() - 3)))
-                << error.what();
-        } else {
-            EXPECT_EQ(error.what(), line.message);
-        }
+        test::ExpectMessage(error.what(), line.message);
     }
 }
 
