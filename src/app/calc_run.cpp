@@ -49,11 +49,15 @@ void ReportFailure(std::ostream& err, const std::string& where, const BadInput& 
     err << "tarvin-calc: " << where << ": " << failure.what() << '\n';
 }
 
+// Each line is a calculation of its own, as if the program had been started afresh.
+Json ResultOf(const Json& line, NumberFormat format) {
+    return LineResultJson(CalculateLine(line, format), format);
+}
+
 int RunOneLine(const Json& line, const std::string& path, NumberFormat format, std::ostream& out,
                std::ostream& err) {
     try {
-        const Json result = LineResultJson(CalculateLine(line, format), format);
-        out << result.dump(2) << '\n';
+        out << ResultOf(line, format).dump(2) << '\n';
         return 0;
     } catch (const BadInput& failure) {
         ReportFailure(err, path, failure);
@@ -61,14 +65,13 @@ int RunOneLine(const Json& line, const std::string& path, NumberFormat format, s
     }
 }
 
-// Each line is a calculation of its own, as if the program had been started afresh.
 int RunLines(const Json& lines, const std::string& path, NumberFormat format, std::ostream& out,
              std::ostream& err) {
     Json results = Json::array();
     int status = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         try {
-            results.push_back(LineResultJson(CalculateLine(lines[i], format), format));
+            results.push_back(ResultOf(lines[i], format));
         } catch (const BadInput& failure) {
             results.push_back({{"error", failure.what()}});
             ReportFailure(err, path + "[" + std::to_string(i) + "]", failure);
