@@ -1,0 +1,125 @@
+#include "report_line_fixture.h"
+
+#include "calc/fault_current.h"
+#include "calc/section_resistance.h"
+#include "calc/trip_current.h"
+#include "model/transformer_table.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <unistd.h>
+
+namespace tarvin::testing {
+namespace {
+
+struct SectionInput {
+    TSectionChoices Choices;
+    TSectionTexts Texts;
+};
+
+// Aluminium PVC cable, copper paper cable, bare aluminium wire, copper busbar, copper PVC cable.
+const std::array<SectionInput, kSectionCount> kSections{{
+    {{.Kind = 0, .Material = 0, .CablePhase = 11, .CableNeutral = 11},
+     {.Kind = "Кабель с ПВХ изоляцией",
+      .Material = "Алюминий",
+      .Length = "250",
+      .CablePhase = "120",
+      .CableNeutral = "120"}},
+    {{.Kind = 1, .Material = 1, .CablePhase = 10, .CableNeutral = 8},
+     {.Kind = "Кабель с бумажной изоляцией",
+      .Material = "Медь",
+      .Length = "80",
+      .CablePhase = "95",
+      .CableNeutral = "50"}},
+    {{.Kind = 2, .BareWireMaterial = 0, .BareWirePhase = 3, .BareWireNeutral = 2},
+     {.Kind = "Неизолированный провод",
+      .BareWireMaterial = "Алюминий",
+      .Length = "120",
+      .BareWirePhase = "50",
+      .BareWireNeutral = "35"}},
+    {{.Kind = 3, .Material = 1, .BusbarPhase = 6, .BusbarNeutral = 2},
+     {.Kind = "Шина",
+      .Material = "Медь",
+      .Length = "15",
+      .BusbarPhase = "60х6",
+      .BusbarNeutral = "40х4"}},
+    {{.Kind = 0, .Material = 1, .CablePhase = 5, .CableNeutral = 4},
+     {.Kind = "Кабель с ПВХ изоляцией",
+      .Material = "Медь",
+      .Length = "40,5",
+      .CablePhase = "16",
+      .CableNeutral = "10"}},
+}};
+
+class SilentView : public CalculationView {
+public:
+    void ShowMessage(const std::string&) override {}
+    void ShowResults() override {}
+    void FocusArcResistance() override {}
+};
+
+} // namespace
+
+TCalcData CalculatedLine(int sectionCount) {
+    TCalcData data;
+    SetPowerCode(data.Transformer, 6); // 400 kVA
+    SetVoltageCode(data.Transformer, 0);
+    SetConnectionCode(data.Transformer, 0);
+    data.Transformer.PowerText = "400";
+    data.Transformer.VoltageText = "6-10";
+    data.Transformer.ConnectionText = "Y/Y0";
+
+    for (int k = 0; k < sectionCount; ++k) {
+        TSectionWorking working;
+        UpdateSectionCodes(working, kSections[k].Choices);
+        CommitSection(data.Sections[k], working, kSections[k].Texts, kComma);
+    }
+
+    TDeviceWorking device;
+    SetDeviceKind(device, 0);
+    SetBreakerRatedCurrent(device, 12); // "32", 31.5 A
+    SetSafetyFactor(device, 4);         // 1.20
+    SetReleaseMultiple(device, 2);      // 5
+    ReevaluateDevice(device, false);
+    CommitDevice(data.Protection, device, "Автомат. выкл.", kComma);
+
+    data.ArcResistance = "15";
+    SilentView view;
+    RunCalculation(data, kComma, view);
+    return data;
+}
+
+ScratchFolder::ScratchFolder() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::path(::testing::TempDir()) /
+            ("tarvin-report-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::filesystem::path> ScratchFolder::Files() const {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace tarvin::testing

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/calc_data.h"
+#include "model/message_sink.h"
+#include "model/number_text.h"
+#include "report/report_progress.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarvin::testing {
+
+inline constexpr NumberFormat kComma{','};
+
+// A line of sectionCount sections (0 to 5) of five different conductors behind a 400 kVA
+// transformer and a 31.5 A breaker, committed and calculated through the core's own steps.
+TCalcData CalculatedLine(int sectionCount);
+
+class RecordedProgress : public ReportProgress {
+public:
+    void Show() override { Events.push_back("show"); }
+    void SetPosition(int position) override {
+        Events.push_back("position");
+        Positions.push_back(position);
+    }
+    void Close() override { Events.push_back("close"); }
+
+    std::vector<std::string> Events;
+    std::vector<int> Positions;
+};
+
+class RecordedMessages : public MessageSink {
+public:
+    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+    std::vector<std::string> Messages;
+};
+
+// A folder of its own for each test, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::vector<std::filesystem::path> Files() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadBytes(const std::filesystem::path& path);
+
+} // namespace tarvin::testing

@@ -1,0 +1,250 @@
+#include "model/errors.h"
+#include "report/line_diagram.h"
+#include "report/report_file.h"
+#include "report/report_values.h"
+#include "report/report_words.h"
+#include "report_line_fixture.h"
+
+#include <chrono>
+#include <ctime>
+#include <gtest/gtest.h>
+
+namespace tarvin {
+namespace {
+
+using testing::CalculatedLine;
+using testing::kComma;
+
+TEST(SectionCountTest, FollowsTheTestsOfPresentSections) {
+    // '1' marks a present section, from section 1 to 5.
+    const struct {
+        const char* present;
+        int expected;
+    } cases[] = {
+        {"00000", 0},
+        {"10000", 1},
+        {"11000", 2},
+        {"11100", 3},
+        {"11110", 4},
+        {"11111", 5},
+        // Runs that the input page cannot produce still get the count their tests give.
+        {"01000", 0},
+        {"01100", 3},
+        {"00110", 4},
+        {"00011", 5},
+        {"10100", 1},
+        {"00100", 0},
+    };
+    for (const auto& c : cases) {
+        std::array<TSectionData, kSectionCount> sections;
+        for (int k = 0; k < kSectionCount; ++k) {
+            sections[k].KindText = c.present[k] == '1' ? "Шина" : "";
+        }
+        EXPECT_EQ(SectionCount(sections), c.expected) << c.present;
+    }
+}
+
+TEST(LineDiagramTest, TwoSectionsAsTheWorkedExample) {
+    const std::vector<DiagramLine> expected{
+        {119, 39, 197, 39}, {119, 57, 197, 57}, {197, 30, 197, 66}, {197, 30, 206, 30},
+        {206, 30, 206, 66}, {197, 66, 206, 66}, {206, 39, 258, 39}, {273, 39, 284, 39},
+        {262, 33, 273, 39}, {206, 57, 284, 57}, {284, 30, 284, 66}, {284, 30, 304, 30},
+        {304, 30, 304, 66}, {284, 66, 304, 66}};
+    EXPECT_EQ(LineDiagram(2), expected);
+}
+
+TEST(LineDiagramTest, OneSectionDrawsTheNeutralFirst) {
+    const std::vector<DiagramLine> expected{
+        {119, 57, 197, 57}, {119, 39, 171, 39}, {186, 39, 197, 39}, {175, 33, 186, 39},
+        {197, 30, 197, 66}, {197, 30, 217, 30}, {217, 30, 217, 66}, {197, 66, 217, 66}};
+    EXPECT_EQ(LineDiagram(1), expected);
+}
+
+TEST(LineDiagramTest, EveryCountHasItsLinesAndEndBox) {
+    const struct {
+        int sections;
+        double endBoxLeft;
+        double endBoxRight;
+    } cases[] = {{1, 197, 217}, {2, 284, 304}, {3, 371, 391}, {4, 458, 478}, {5, 545, 565}};
+    for (const auto& c : cases) {
+        const std::vector<DiagramLine> lines = LineDiagram(c.sections);
+        ASSERT_EQ(lines.size(), 6u * c.sections + 2) << c.sections;
+        const DiagramLine& bottom = lines.back();
+        EXPECT_EQ(bottom, (DiagramLine{c.endBoxLeft, 66, c.endBoxRight, 66})) << c.sections;
+        for (const DiagramLine& line : lines) {
+            EXPECT_GE(std::min(line.BeginX, line.EndX), 119) << c.sections;
+            EXPECT_LE(std::max(line.BeginX, line.EndX), c.endBoxRight) << c.sections;
+            EXPECT_GE(std::min(line.BeginY, line.EndY), 30) << c.sections;
+            EXPECT_LE(std::max(line.BeginY, line.EndY), 66) << c.sections;
+        }
+    }
+    EXPECT_TRUE(LineDiagram(0).empty());
+}
+
+TEST(ReportWordsTest, CodesAndComparisons) {
+    const struct {
+        int code;
+        const char* kind;
+        const char* material;
+    } codes[] = {{0, "", ""},
+                 {1, "жила кабеля", "Алюминиевая"},
+                 {2, "жила кабеля", "Медная"},
+                 {3, "жила провода", ""},
+                 {4, "шина", ""},
+                 {5, "", ""},
+                 {-1, "", ""}};
+    for (const auto& c : codes) {
+        EXPECT_EQ(KindWord(c.code), c.kind) << c.code;
+        EXPECT_EQ(MaterialWord(c.code), c.material) << c.code;
+    }
+    EXPECT_EQ(ComparisonSign(1065.4, 189), ">");
+    EXPECT_EQ(ComparisonSign(150, 189), "<");
+    EXPECT_EQ(ComparisonSign(189, 189), "=");
+    EXPECT_EQ(ComparisonSign(1.96, 2), "<");
+}
+
+TEST(ReportValuesTest, SumsOverTheReportedSections) {
+    const TCalcData data = CalculatedLine(3);
+    TReportValues values;
+    ComputeCommonValues(values, data.Results, kComma);
+    values.SectionCount = 3;
+    ComputeSectionValues(values, data.Results, kComma);
+
+    EXPECT_DOUBLE_EQ(values.ArcOhms, 0.015);
+    EXPECT_DOUBLE_EQ(values.RatedValue, 31.5);
+    EXPECT_DOUBLE_EQ(values.SafetyValue, 1.2);
+    EXPECT_DOUBLE_EQ(values.MultipleValue, 5);
+    EXPECT_EQ(values.SectionKind, (std::array<int, 5>{1, 2, 3, 0, 0}));
+    EXPECT_EQ(values.SectionMaterial, (std::array<int, 5>{1, 2, 1, 0, 0}));
+    double phase = 0, neutral = 0;
+    for (int k = 0; k < 3; ++k) {
+        const TSectionData& s = data.Sections[k];
+        EXPECT_EQ(values.SectionPhase[k], ParseReal(s.PhaseResistance, kComma)) << k;
+        EXPECT_EQ(values.SectionLoop[k], values.SectionPhase[k] + values.SectionNeutral[k]);
+        phase += values.SectionPhase[k];
+        neutral += values.SectionNeutral[k];
+    }
+    EXPECT_EQ(values.PhaseSum, phase);
+    EXPECT_EQ(values.NeutralSum, neutral);
+    EXPECT_EQ(values.PhaseNeutralRatio, phase / neutral);
+    const auto& loops = data.Results.CalcLoopResistance;
+    EXPECT_EQ(values.LoopSum, loops[0] + loops[1] + loops[2] + 0.015);
+}
+
+TEST(ReportValuesTest, DescribeTheCalculationNotTheFieldsChangedSince) {
+    TCalcData data = CalculatedLine(1);
+    data.Protection.RatedCurrent = "100";
+    data.Sections[0].PhaseResistance = "9";
+    TReportValues values;
+    ComputeCommonValues(values, data.Results, kComma);
+    values.SectionCount = 1;
+    ComputeSectionValues(values, data.Results, kComma);
+    EXPECT_DOUBLE_EQ(values.RatedValue, 31.5);
+    EXPECT_DOUBLE_EQ(values.SectionPhase[0], 0.06325);
+}
+
+TEST(ReportValuesTest, BadTextsAndAZeroNeutralSumRaise) {
+    const struct {
+        const char* what;
+        void (*spoil)(TCalcResults&);
+        const char* message;
+    } cases[] = {
+        {"rated current", [](TCalcResults& r) { r.Inputs.Protection.RatedCurrent = "3 2"; },
+         "'3 2' is not a valid floating point value"},
+        {"kind code", [](TCalcResults& r) { r.Inputs.Sections[1].KindCode = ""; },
+         "'' is not a valid integer value"},
+        {"neutral resistance",
+         [](TCalcResults& r) { r.Inputs.Sections[0].NeutralResistance = "0.1"; },
+         "'0.1' is not a valid floating point value"},
+        {"neutral sum of 0",
+         [](TCalcResults& r) {
+             r.Inputs.Sections[0].NeutralResistance = "0";
+             r.Inputs.Sections[1].NeutralResistance = "0";
+         },
+         "Floating point division by zero"},
+    };
+    for (const auto& c : cases) {
+        TCalcData data = CalculatedLine(2);
+        c.spoil(data.Results);
+        TReportValues values;
+        values.SectionCount = 2;
+        try {
+            ComputeCommonValues(values, data.Results, kComma);
+            ComputeSectionValues(values, data.Results, kComma);
+            ADD_FAILURE() << c.what << " raised nothing";
+        } catch (const CalcError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.what;
+        }
+    }
+}
+
+class ReportFileTest : public ::testing::Test {
+protected:
+    testing::ScratchFolder scratch;
+    const std::string bytes{"PK\x03\x04 template", 13};
+    // 22 December 2026, 15:04:05 local time.
+    std::chrono::system_clock::time_point Moment() const {
+        std::tm local{};
+        local.tm_year = 126;
+        local.tm_mon = 11;
+        local.tm_mday = 22;
+        local.tm_hour = 15;
+        local.tm_min = 4;
+        local.tm_sec = 5;
+        local.tm_isdst = -1;
+        return std::chrono::system_clock::from_time_t(std::mktime(&local));
+    }
+};
+
+TEST_F(ReportFileTest, ANewDatedFileInAFolderMadeWhenMissingNeverReplacingOne) {
+    const auto folder = scratch.Path() / "Документы" / "Tarvin";
+    ReportFile first = ReportFile::CreateIn(folder, bytes, Moment());
+    ReportFile second = ReportFile::CreateIn(folder, "other", Moment());
+    ReportFile third = ReportFile::CreateIn(folder, "third", Moment());
+    EXPECT_EQ(first.Path(), folder / "Отчёт 2026-12-22 15.04.05.docx");
+    EXPECT_EQ(second.Path(), folder / "Отчёт 2026-12-22 15.04.05 (2).docx");
+    EXPECT_EQ(third.Path(), folder / "Отчёт 2026-12-22 15.04.05 (3).docx");
+    EXPECT_EQ(testing::ReadBytes(first.Path()), bytes);
+    EXPECT_TRUE(first.Holds(bytes));
+    EXPECT_FALSE(second.Holds(bytes));
+    first.Keep();
+}
+
+TEST_F(ReportFileTest, RemovedUnlessKept) {
+    std::filesystem::path kept, dropped;
+    {
+        ReportFile a = ReportFile::CreateIn(scratch.Path(), bytes, Moment());
+        ReportFile b = ReportFile::CreateAt(scratch.Path() / "b.docx", bytes);
+        a.Keep();
+        kept = a.Path();
+        dropped = b.Path();
+    }
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_FALSE(std::filesystem::exists(dropped));
+}
+
+TEST_F(ReportFileTest, TemplateThatCannotBeReadIsTold) {
+    const struct {
+        std::filesystem::path path;
+        const char* reason;
+    } cases[] = {{scratch.Path() / "нет.docx", "файл не найден"}, {scratch.Path(), "это не файл"}};
+    for (const auto& c : cases) {
+        try {
+            ReadTemplate(c.path);
+            ADD_FAILURE() << c.path;
+        } catch (const ReportFileError& e) {
+            EXPECT_STREQ(e.what(), c.reason);
+        }
+    }
+    ReportFile::CreateAt(scratch.Path() / "t.docx", bytes).Keep();
+    EXPECT_EQ(ReadTemplate(scratch.Path() / "t.docx"), bytes);
+}
+
+TEST_F(ReportFileTest, AFolderThatCannotBeMadeIsTold) {
+    ReportFile::CreateAt(scratch.Path() / "file", bytes).Keep();
+    EXPECT_THROW(ReportFile::CreateIn(scratch.Path() / "file" / "Tarvin", bytes, Moment()),
+                 ReportFileError);
+}
+
+} // namespace
+} // namespace tarvin
