@@ -19,7 +19,8 @@ class CalcRunTest : public testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::path(testing::TempDir()) /
-               testing::UnitTest::GetInstance()->current_test_info()->name();
+               (std::string("tarvin-calc-") +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
