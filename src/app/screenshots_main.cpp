@@ -1,0 +1,87 @@
+// tarvin-screenshots DIR: enters a line of three sections through the windows, as a user does,
+// and writes a PNG of every window into DIR: the main window on both pages, the section dialog
+// for each conductor kind and the device dialog for each device kind.
+
+#include "model/conductor_table.h"
+#include "ui/driver/line_entry.h"
+#include "ui/driver/widget_driver.h"
+#include "ui/window_set.h"
+
+#include <QApplication>
+#include <QDir>
+#include <iostream>
+
+namespace {
+
+using namespace tarvin;
+
+class PrintedMessages : public MessageSink {
+public:
+    void ShowMessage(const std::string& text) override { std::cerr << text << '\n'; }
+};
+
+QString Item(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool Save(QWidget* window, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name + ".png");
+    if (!window->grab().save(path)) {
+        std::cerr << "cannot write " << path.toStdString() << '\n';
+        return false;
+    }
+    std::cout << path.toStdString() << '\n';
+    return true;
+}
+
+void Show(QWidget* window) {
+    window->show();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    if (!dir.mkpath(".")) {
+        std::cerr << "cannot create " << dir.path().toStdString() << '\n';
+        return 1;
+    }
+
+    PrintedMessages messages;
+    TWindowSet w(messages, NumberFormat{','});
+    Show(&w.Form1);
+
+    driver::PickTransformer(w.Form1, "400", "6-10", "Y/Y0");
+    driver::EnterSection(w.Form1, w.Form2, 1,
+                         {Item(kKindItems[0]), "Алюминий", "250", "120", "120"});
+    driver::EnterSection(w.Form1, w.Form4, 2, {Item(kKindItems[1]), "Медь", "80", "240", "120"});
+    driver::EnterSection(w.Form1, w.Form5, 3, {Item(kKindItems[2]), "Алюминий", "120", "95", "70"});
+    driver::TypeArcResistance(w.Form1, "15");
+    driver::EnterDevice(w.Form1, w.Form3, {"Автомат. выкл.", "32", "1.20", "5 - В"});
+    driver::Calculate(w.Form1);
+
+    bool ok = Save(&w.Form1, dir, "main-input");
+    driver::Click(w.Form1.Button1);
+    ok = Save(&w.Form1, dir, "main-results") && ok;
+
+    const std::array<TSectionDialog*, 3> entered{&w.Form2, &w.Form4, &w.Form5};
+    for (std::size_t k = 0; k < entered.size(); ++k) {
+        Show(entered[k]);
+        ok = Save(entered[k], dir, QString("section-kind%1").arg(k + 1)) && ok;
+        entered[k]->hide();
+    }
+    Show(&w.Form6);
+    driver::FillSectionDialog(w.Form6, {Item(kKindItems[3]), "Медь", "30", "60х8", "60х8"});
+    ok = Save(&w.Form6, dir, "section-kind4") && ok;
+
+    Show(&w.Form3);
+    ok = Save(&w.Form3, dir, "device-breaker") && ok;
+    driver::FillDeviceDialog(w.Form3, {"Предохранитель", "63", "1.15", ""});
+    ok = Save(&w.Form3, dir, "device-fuse") && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,20 @@
+// tarvin: the desktop program. Creates its windows once and runs until the main window closes.
+
+#include "ui/locale_number_format.h"
+#include "ui/message_box_sink.h"
+#include "ui/window_placement.h"
+#include "ui/window_set.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // The name only: a display name would be appended to every window's caption.
+    QApplication::setApplicationName(QString::fromUtf8(tarvin::kApplicationTitle));
+
+    tarvin::MessageBoxSink messages;
+    tarvin::TWindowSet windows(messages, tarvin::LocaleNumberFormat(QLocale::system()));
+    tarvin::ShowCentredOnScreen(&windows.Form1);
+    return QApplication::exec();
+}

@@ -1,0 +1,251 @@
+#include "ui/TForm1.h"
+
+#include "model/transformer_table.h"
+#include "ui/TForm3.h"
+#include "ui/TSectionDialog.h"
+#include "ui/event_hooks.h"
+#include "ui/handler_guard.h"
+#include "ui/look.h"
+#include "ui/window_placement.h"
+
+#include <algorithm>
+
+namespace tarvin {
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+bool RowComplete(const TSectionData& row) {
+    return !row.KindText.empty() && !row.MaterialText.empty() && !row.LengthText.empty() &&
+           !row.PhaseSectionText.empty() && !row.NeutralSectionText.empty();
+}
+
+} // namespace
+
+TForm1::TForm1(MessageSink& sink, NumberFormat format, QWidget* parent)
+    : QWidget(parent), sink_(sink), format_(format) {
+    setupUi(this);
+    ApplyLook(this);
+    MakeMainWindowFrame(this);
+
+    ComboBox1->SetItems(kPowerItems);
+    ComboBox3->SetItems(kVoltageItems);
+    ComboBox4->SetItems(kConnectionItems);
+
+    links_ = {Label5, Label6, Label7, Label8, Label9};
+    gridRows_ = {{{Label17, Label18, Label19, Label20, Label21},
+                  {Label22, Label26, Label30, Label34, Label38},
+                  {Label23, Label27, Label31, Label35, Label39},
+                  {Label24, Label28, Label32, Label36, Label40},
+                  {Label25, Label29, Label33, Label37, Label41}}};
+    resultRows_ = {{
+        {Label61, {Label63, Label65, Label67, Label69, Label71, Label73}, Label105, Label106},
+        {Label74, {Label75, Label76, Label77, Label78, Label79, Label80}, Label107, Label108},
+        {Label81, {Label82, Label83, Label84, Label85, Label86, Label87}, Label109, Label110},
+        {Label88, {Label89, Label90, Label91, Label92, Label93, Label94}, Label111, Label112},
+        {Label95, {Label96, Label97, Label98, Label99, Label100, Label101}, Label113, Label114},
+    }};
+    ConnectHandlers();
+    BindTexts();
+}
+
+void TForm1::ConnectHandlers() {
+    const auto guarded = [this](void (TForm1::*handler)()) {
+        return Guarded(sink_, this, handler);
+    };
+    connect(Label5, &ClickableLabel::clicked, this, guarded(&TForm1::Label5Click));
+    connect(Label6, &ClickableLabel::clicked, this, guarded(&TForm1::Label6Click));
+    connect(Label7, &ClickableLabel::clicked, this, guarded(&TForm1::Label7Click));
+    connect(Label8, &ClickableLabel::clicked, this, guarded(&TForm1::Label8Click));
+    connect(Label9, &ClickableLabel::clicked, this, guarded(&TForm1::Label9Click));
+    connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, guarded(&TForm1::Button3Click));
+    connect(Button4, &QPushButton::clicked, this, guarded(&TForm1::Button4Click));
+    connect(Button5, &QPushButton::clicked, this, guarded(&TForm1::Button5Click));
+    connect(Button6, &QPushButton::clicked, this, guarded(&TForm1::Button6Click));
+    connect(ComboBox1, &CloseUpComboBox::closedUp, this, guarded(&TForm1::ComboBox1CloseUp));
+    connect(ComboBox3, &CloseUpComboBox::closedUp, this, guarded(&TForm1::ComboBox3CloseUp));
+    connect(ComboBox4, &CloseUpComboBox::closedUp, this, guarded(&TForm1::ComboBox4CloseUp));
+    OnMouseMove(GroupBox2, sink_, [this] { GroupBox2MouseMove(); });
+    OnKeyPress(Edit1, sink_, [this](QChar& key) { Edit1KeyPress(key); });
+}
+
+// The record's transformer texts and arc resistance are the texts of their controls.
+void TForm1::BindTexts() {
+    TTransformerData& transformer = CalcData.Transformer;
+    connect(ComboBox1, &QComboBox::currentTextChanged, this,
+            [&transformer](const QString& text) { transformer.PowerText = text.toStdString(); });
+    connect(ComboBox3, &QComboBox::currentTextChanged, this,
+            [&transformer](const QString& text) { transformer.VoltageText = text.toStdString(); });
+    connect(ComboBox4, &QComboBox::currentTextChanged, this, [&transformer](const QString& text) {
+        transformer.ConnectionText = text.toStdString();
+    });
+    connect(Edit1, &QLineEdit::textChanged, this,
+            [this](const QString& text) { CalcData.ArcResistance = text.toStdString(); });
+}
+
+void TForm1::AttachDialogs(const std::array<TSectionDialog*, kSectionCount>& sectionDialogs,
+                           TForm3* deviceDialog) {
+    sectionDialogs_ = sectionDialogs;
+    deviceDialog_ = deviceDialog;
+    for (std::size_t k = 0; k < kSectionCount; ++k) {
+        connect(sectionDialogs_[k], &TSectionDialog::committed, this,
+                [this, k] { ShowSectionRow(k); });
+    }
+    connect(deviceDialog_, &TForm3::committed, this, &TForm1::ShowDeviceBlock);
+}
+
+void TForm1::Label5Click() {
+    ShowSectionDialog(0);
+}
+void TForm1::Label6Click() {
+    ShowSectionDialog(1);
+}
+void TForm1::Label7Click() {
+    ShowSectionDialog(2);
+}
+void TForm1::Label8Click() {
+    ShowSectionDialog(3);
+}
+void TForm1::Label9Click() {
+    ShowSectionDialog(4);
+}
+
+void TForm1::ShowSectionDialog(std::size_t index) {
+    ShowCentredOn(sectionDialogs_.at(index), this);
+}
+
+void TForm1::Button4Click() {
+    ShowCentredOn(deviceDialog_, this);
+}
+
+void TForm1::Button1Click() {
+    GroupBox1->hide();
+    GroupBox2->hide();
+    GroupBox3->show();
+}
+
+void TForm1::Button2Click() {
+    GroupBox1->show();
+    GroupBox2->show();
+    GroupBox3->hide();
+}
+
+void TForm1::Button3Click() {
+    RunCalculation(CalcData, format_, *this);
+}
+
+void TForm1::Button5Click() {
+    close();
+}
+
+void TForm1::Button6Click() {
+    // The Word report is wired in separately.
+}
+
+void TForm1::Edit1KeyPress(QChar& key) {
+    if (!IsDigitOrBackspace(key)) {
+        key = QChar();
+    }
+}
+
+void TForm1::ComboBox1CloseUp() {
+    SetPowerCode(CalcData.Transformer, ComboBox1->currentIndex());
+}
+void TForm1::ComboBox3CloseUp() {
+    SetVoltageCode(CalcData.Transformer, ComboBox3->currentIndex());
+}
+void TForm1::ComboBox4CloseUp() {
+    SetConnectionCode(CalcData.Transformer, ComboBox4->currentIndex());
+}
+
+void TForm1::GroupBox2MouseMove() {
+    ImpedanceLookup(CalcData.Transformer);
+    for (std::size_t k = 0; k + 1 < kSectionCount; ++k) {
+        if (RowComplete(CalcData.Sections[k])) {
+            links_[k + 1]->setEnabled(true);
+        }
+    }
+    const TTransformerData& transformer = CalcData.Transformer;
+    if (!CalcData.Protection.TripCurrent.empty() && !transformer.PowerText.empty() &&
+        !transformer.ConnectionText.empty() && !CalcData.Sections[0].LoopResistance.empty() &&
+        !CalcData.ArcResistance.empty()) {
+        Button3->setEnabled(true);
+    }
+}
+
+void TForm1::ShowSectionRow(std::size_t index) {
+    const TSectionData& row = CalcData.Sections[index];
+    const std::array<const std::string*, 5> texts{&row.KindText, &row.MaterialText, &row.LengthText,
+                                                  &row.PhaseSectionText, &row.NeutralSectionText};
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        gridRows_[index][c]->setText(Q(*texts[c]));
+    }
+}
+
+void TForm1::ShowDeviceBlock() {
+    const TProtectionData& device = CalcData.Protection;
+    Label119->setText(Q(device.DeviceKindText + " ;"));
+    Label121->setText(Q(device.RatedCurrent + " A;"));
+    Label123->setText(Q(device.TripCurrent + " A;"));
+}
+
+void TForm1::ShowMessage(const std::string& text) {
+    sink_.ShowMessage(text);
+}
+
+void TForm1::ShowResults() {
+    Edit2->setText(Q(CalcData.Results.CurrentLine));
+    Edit3->setText(Q(CalcData.Results.VerdictLine));
+    Edit2->setEnabled(true);
+    Edit3->setEnabled(true);
+    FillResultsPage();
+    Button1->setEnabled(true);
+}
+
+void TForm1::FocusArcResistance() {
+    Edit1->setFocus();
+}
+
+void TForm1::FillResultsPage() {
+    const TTransformerData& transformer = CalcData.Transformer;
+    Label54->setText(Q(transformer.PowerText + " кВ*А;"));
+    Label56->setText(Q(transformer.VoltageText + " кВ;"));
+    Label58->setText(Q(transformer.ConnectionText + ";"));
+    Label60->setText(Q(GeneralText(transformer.ZT3, format_) + " Ом;"));
+    FillResultRow(0);
+    // A row once shown stays shown; an absent section keeps what its row showed.
+    for (std::size_t k = 1; k < kSectionCount; ++k) {
+        if (!CalcData.Sections[k].Present()) {
+            continue;
+        }
+        const ResultRow& row = resultRows_[k];
+        for (QLabel* label : row.Cells) {
+            label->show();
+        }
+        for (QLabel* label : {row.Title, row.CurrentCaption, row.CurrentCell}) {
+            label->show();
+        }
+        FillResultRow(k);
+    }
+}
+
+void TForm1::FillResultRow(std::size_t index) {
+    const TSectionData& section = CalcData.Sections[index];
+    const ResultRow& row = resultRows_[index];
+    const std::array<std::string, 6> texts{section.KindText + ";",
+                                           section.MaterialText + ";",
+                                           section.LengthText + " м;",
+                                           section.PhaseSectionText + " мм2;",
+                                           section.NeutralSectionText + " мм2;",
+                                           section.LoopResistance + " Ом;"};
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        row.Cells[c]->setText(Q(texts[c]));
+    }
+    row.CurrentCell->setText(Q(CalcData.Results.FaultCurrent[index] + " A;"));
+}
+
+} // namespace tarvin

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "calc/fault_current.h"
+#include "model/calc_data.h"
+#include "model/message_sink.h"
+#include "ui_TForm1.h"
+
+#include <QWidget>
+#include <array>
+
+namespace tarvin {
+
+class TSectionDialog;
+class TForm3;
+
+// The main window: the input page (transformer, sections, arc resistance, device, calculation)
+// and the results page. It owns the one calculation data record of the run.
+class TForm1 : public QWidget, public Ui::TForm1, private CalculationView {
+    Q_OBJECT
+
+public:
+    TForm1(MessageSink& sink, NumberFormat format, QWidget* parent = nullptr);
+
+    // The dialogs that the links and "Выбрать" show; sectionDialogs[0] is section 1's.
+    void AttachDialogs(const std::array<TSectionDialog*, kSectionCount>& sectionDialogs,
+                       TForm3* deviceDialog);
+
+    TCalcData CalcData;
+
+    void Label5Click();
+    void Label6Click();
+    void Label7Click();
+    void Label8Click();
+    void Label9Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Edit1KeyPress(QChar& key);
+    void GroupBox2MouseMove();
+    void ComboBox1CloseUp();
+    void ComboBox3CloseUp();
+    void ComboBox4CloseUp();
+
+private:
+    struct ResultRow {
+        QLabel* Title;
+        std::array<QLabel*, 6> Cells;
+        QLabel* CurrentCaption;
+        QLabel* CurrentCell;
+    };
+
+    void ShowMessage(const std::string& text) override;
+    void ShowResults() override;
+    void FocusArcResistance() override;
+
+    void ConnectHandlers();
+    void BindTexts();
+    void ShowSectionDialog(std::size_t index);
+    void ShowSectionRow(std::size_t index);
+    void ShowDeviceBlock();
+    void FillResultsPage();
+    void FillResultRow(std::size_t index);
+
+    MessageSink& sink_;
+    NumberFormat format_;
+    std::array<TSectionDialog*, kSectionCount> sectionDialogs_{};
+    TForm3* deviceDialog_ = nullptr;
+    std::array<ClickableLabel*, kSectionCount> links_;
+    std::array<std::array<QLabel*, 5>, kSectionCount> gridRows_;
+    std::array<ResultRow, kSectionCount> resultRows_;
+};
+
+} // namespace tarvin

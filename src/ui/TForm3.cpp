@@ -1,0 +1,85 @@
+#include "ui/TForm3.h"
+
+#include "model/device_tables.h"
+#include "ui/event_hooks.h"
+#include "ui/handler_guard.h"
+#include "ui/look.h"
+#include "ui/window_placement.h"
+
+#include <QStyle>
+
+namespace tarvin {
+
+TForm3::TForm3(TProtectionData& protection, MessageSink& sink, NumberFormat format, QWidget* parent)
+    : QDialog(parent), protection_(protection), sink_(sink), format_(format) {
+    setupUi(this);
+    ApplyLook(this);
+    MakeDialogFrame(this);
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+
+    ComboBox1->SetItems(kDeviceKindItems);
+    ComboBox5->SetItems(kBreakerRatedItems);
+    ComboBox2->SetItems(kFuseRatedItems);
+    ComboBox3->SetItems(kSafetyFactorItems);
+    ComboBox4->SetItems(kReleaseMultipleItems);
+
+    const auto guarded = [this](void (TForm3::*handler)()) {
+        return Guarded(sink_, this, handler);
+    };
+    connect(ComboBox1, &CloseUpComboBox::closedUp, this, guarded(&TForm3::ComboBox1CloseUp));
+    connect(ComboBox5, &CloseUpComboBox::closedUp, this, guarded(&TForm3::ComboBox5CloseUp));
+    connect(ComboBox2, &CloseUpComboBox::closedUp, this, guarded(&TForm3::ComboBox2CloseUp));
+    connect(ComboBox3, &CloseUpComboBox::closedUp, this, guarded(&TForm3::ComboBox3CloseUp));
+    connect(ComboBox4, &CloseUpComboBox::closedUp, this, guarded(&TForm3::ComboBox4CloseUp));
+    connect(BitBtn1, &QPushButton::clicked, this, guarded(&TForm3::BitBtn1Click));
+    OnMouseMove(GroupBox1, sink_, [this] { GroupBox1MouseMove(); });
+}
+
+void TForm3::ComboBox1CloseUp() {
+    SetDeviceKind(device_, ComboBox1->currentIndex());
+}
+void TForm3::ComboBox5CloseUp() {
+    SetBreakerRatedCurrent(device_, ComboBox5->currentIndex());
+}
+void TForm3::ComboBox2CloseUp() {
+    SetFuseRatedCurrent(device_, ComboBox2->currentIndex());
+}
+void TForm3::ComboBox3CloseUp() {
+    SetSafetyFactor(device_, ComboBox3->currentIndex());
+}
+void TForm3::ComboBox4CloseUp() {
+    SetReleaseMultiple(device_, ComboBox4->currentIndex());
+}
+
+void TForm3::GroupBox1MouseMove() {
+    ReevaluateDevice(device_, CheckBox1->isChecked());
+    if (device_.DeviceKindCode == kDeviceBreaker) {
+        ShowBreakerControls(true);
+        ComboBox4->setEnabled(!CheckBox1->isChecked());
+    } else if (device_.DeviceKindCode == kDeviceFuse) {
+        ShowBreakerControls(false);
+        ComboBox4->setEnabled(false);
+    }
+    if (!ComboBox1->currentText().isEmpty() && !ComboBox3->currentText().isEmpty()) {
+        BitBtn1->setEnabled(true);
+    }
+}
+
+void TForm3::ShowBreakerControls(bool breaker) {
+    ComboBox5->setVisible(breaker);
+    ComboBox2->setVisible(!breaker);
+    for (QWidget* control : {static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(Label3),
+                             static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label6)}) {
+        control->setEnabled(breaker);
+    }
+}
+
+void TForm3::BitBtn1Click() {
+    // The lists may have changed since the mouse last crossed the group box.
+    GroupBox1MouseMove();
+    CommitDevice(protection_, device_, ComboBox1->currentText().toStdString(), format_);
+    emit committed();
+    hide();
+}
+
+} // namespace tarvin

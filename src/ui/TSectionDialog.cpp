@@ -1,0 +1,130 @@
+#include "ui/TSectionDialog.h"
+
+#include "model/conductor_table.h"
+#include "ui/event_hooks.h"
+#include "ui/handler_guard.h"
+#include "ui/look.h"
+#include "ui/window_placement.h"
+
+#include <QStyle>
+#include <array>
+#include <vector>
+
+namespace tarvin {
+namespace {
+
+struct Instance {
+    const char* name;
+    const char* caption;
+};
+
+constexpr std::array<Instance, kSectionCount> kInstances{{
+    {"TForm2", "Выбор параметров первого участка цепи"},
+    {"TForm4", "Выбор параметров второго участка цепи"},
+    {"TForm5", "Выбор параметров третьего участка цепи"},
+    {"TForm6", "Выбор параметров четвёртого участка цепи"},
+    {"TForm7", "Выбор параметров пятого участка цепи"},
+}};
+
+std::string Text(const QComboBox* list) {
+    return list->currentText().toStdString();
+}
+
+} // namespace
+
+TSectionDialog::TSectionDialog(int section, TSectionData& row, MessageSink& sink,
+                               NumberFormat format, QWidget* parent)
+    : QDialog(parent), row_(row), sink_(sink), format_(format) {
+    setupUi(this);
+    const Instance& instance = kInstances.at(section - 1);
+    setObjectName(instance.name);
+    setWindowTitle(QString::fromUtf8(instance.caption));
+    ApplyLook(this);
+    MakeDialogFrame(this);
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+
+    ComboBox5->SetItems(kKindItems);
+    ComboBox6->SetItems(kMaterialItems);
+    ComboBox7->SetItems(kBareWireMaterialItems);
+    for (CloseUpComboBox* list : {ComboBox8, ComboBox9}) {
+        list->SetItems(kCableSizeItems);
+    }
+    for (CloseUpComboBox* list : {ComboBox10, ComboBox11}) {
+        list->SetItems(kBareWireSizeItems);
+    }
+    for (CloseUpComboBox* list : {ComboBox12, ComboBox13}) {
+        list->SetItems(kBusbarSizeItems);
+    }
+    SetTabOrder(section);
+
+    OnMouseMove(GroupBox2, sink_, [this] { GroupBox2MouseMove(); });
+    OnKeyPress(Edit1, sink_, [this](QChar& key) { Edit1KeyPress(key); });
+    connect(BitBtn1, &QPushButton::clicked, this,
+            Guarded(sink_, this, &TSectionDialog::BitBtn1Click));
+}
+
+void TSectionDialog::SetTabOrder(int section) {
+    std::vector<QWidget*> order{ComboBox5,  ComboBox6,  Edit1,      ComboBox7,
+                                ComboBox8,  ComboBox9,  ComboBox10, ComboBox11,
+                                ComboBox12, ComboBox13, BitBtn1};
+    if (section == 1) {
+        // The first section's dialog reaches the bare-wire material last.
+        order.erase(order.begin() + 3);
+        order.push_back(ComboBox7);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+TSectionChoices TSectionDialog::ReadChoices() const {
+    return {ComboBox5->currentIndex(),  ComboBox6->currentIndex(),  ComboBox7->currentIndex(),
+            ComboBox8->currentIndex(),  ComboBox9->currentIndex(),  ComboBox10->currentIndex(),
+            ComboBox11->currentIndex(), ComboBox12->currentIndex(), ComboBox13->currentIndex()};
+}
+
+TSectionTexts TSectionDialog::ReadTexts() const {
+    return {Text(ComboBox5),  Text(ComboBox6), Text(ComboBox7),  Edit1->text().toStdString(),
+            Text(ComboBox8),  Text(ComboBox9), Text(ComboBox10), Text(ComboBox11),
+            Text(ComboBox12), Text(ComboBox13)};
+}
+
+void TSectionDialog::GroupBox2MouseMove() {
+    UpdateSectionCodes(working_, ReadChoices());
+    if (!Edit1->text().isEmpty() && !ComboBox5->currentText().isEmpty()) {
+        BitBtn1->setEnabled(true);
+    }
+    ShowListsOfKind();
+}
+
+void TSectionDialog::ShowListsOfKind() {
+    const int kind = working_.KindCode;
+    ComboBox6->setVisible(kind != kKindBareWire);
+    ComboBox7->setVisible(kind == kKindBareWire);
+    if (kind == 0) {
+        return;
+    }
+    const bool cable = kind != kKindBareWire && kind != kKindBusbar;
+    ComboBox8->setVisible(cable);
+    ComboBox9->setVisible(cable);
+    ComboBox10->setVisible(kind == kKindBareWire);
+    ComboBox11->setVisible(kind == kKindBareWire);
+    ComboBox12->setVisible(kind == kKindBusbar);
+    ComboBox13->setVisible(kind == kKindBusbar);
+}
+
+void TSectionDialog::Edit1KeyPress(QChar& key) {
+    if (!IsDecimalCharOrBackspace(key)) {
+        key = QChar();
+    }
+}
+
+void TSectionDialog::BitBtn1Click() {
+    // The lists may have changed since the mouse last crossed the group box.
+    UpdateSectionCodes(working_, ReadChoices());
+    CommitSection(row_, working_, ReadTexts(), format_);
+    emit committed();
+    hide();
+}
+
+} // namespace tarvin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/TForm1.h"
+#include "ui/TForm3.h"
+#include "ui/TSectionDialog.h"
+
+namespace tarvin {
+
+// The program's windows, created once in their fixed order with the main window first; the
+// dialogs start hidden and belong to the main window.
+struct TWindowSet {
+    TWindowSet(MessageSink& sink, NumberFormat format);
+
+    TForm1 Form1;
+    TSectionDialog Form2;
+    TForm3 Form3;
+    TSectionDialog Form4;
+    TSectionDialog Form5;
+    TSectionDialog Form6;
+    TSectionDialog Form7;
+};
+
+} // namespace tarvin
