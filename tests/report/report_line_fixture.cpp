@@ -122,4 +122,32 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+const std::vector<PlaceholderCount>& ReportPlaceholders() {
+    static const std::vector<PlaceholderCount> placeholders = [] {
+        std::vector<PlaceholderCount> list{
+            {"##trr&", 1}, {"##rpk&", 1}, {"##ztr&", 3},  {"##azz&", 1}, {"##azk&", 1},
+            {"##azn&", 1}, {"##azt&", 1}, {"##at&", 2},   {"##aik&", 1}, {"##bm&", 1},
+            {"##mm&", 8},  {"##zzr&", 4}, {"##rfs&", 2},  {"##rns&", 2}, {"##rfns&", 1},
+            {"##rfp&", 4}, {"##rnp&", 4}, {"##rfbm&", 1},
+        };
+        for (int k = 1; k <= kSectionCount; ++k) {
+            const std::string n = std::to_string(k);
+            if (k >= 2) {
+                list.push_back({"##uchas" + n + "&", 1});
+            }
+            list.push_back({"##ll" + n + "&", 1});
+            for (const char* family : {"t", "m", "s", "rf", "rn"}) {
+                list.push_back({"##" + std::string(family) + n + "&", 2});
+            }
+            list.push_back({"##z" + n + "&", 1});
+        }
+        return list;
+    }();
+    return placeholders;
+}
+
+std::filesystem::path BuiltTemplate() {
+    return TARVIN_TEST_TEMPLATE;
+}
+
 } // namespace tarvin::testing

@@ -53,4 +53,15 @@ private:
 
 std::string ReadBytes(const std::filesystem::path& path);
 
+struct PlaceholderCount {
+    std::string Placeholder;
+    int Count;
+};
+
+// Every placeholder of the report with the number of its occurrences: 103 in all.
+const std::vector<PlaceholderCount>& ReportPlaceholders();
+
+// The path of the report template that the build assembles.
+std::filesystem::path BuiltTemplate();
+
 } // namespace tarvin::testing

@@ -6,3 +6,9 @@ target_compile_options(tarvin_report_test_fixture PRIVATE -Wno-missing-field-ini
 
 tarvin_add_test(report_logic_test report_logic_test.cpp)
 target_link_libraries(report_logic_test PRIVATE tarvin_report_test_fixture)
+target_compile_definitions(tarvin_report_test_fixture PRIVATE
+    TARVIN_TEST_TEMPLATE="${TARVIN_REPORT_TEMPLATE}")
+
+tarvin_add_test(report_sequence_test report_sequence_test.cpp)
+target_link_libraries(report_sequence_test PRIVATE tarvin_report_test_fixture tarvin_test_support)
+add_dependencies(report_sequence_test tarvin_report_template)

@@ -1,0 +1,332 @@
+#include "model/errors.h"
+#include "recording_word.h"
+#include "report/line_diagram.h"
+#include "report/report_generation.h"
+#include "report/word_adapter.h"
+#include "report_line_fixture.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace tarvin {
+namespace {
+
+using testing::CalculatedLine;
+using testing::kComma;
+using Fill = testing::RecordingWord::Fill;
+
+// The bar's positions together with the number of fills Word had seen at each of them.
+class WatchedProgress : public testing::RecordedProgress {
+public:
+    explicit WatchedProgress(std::function<std::size_t()> fills) : fills_(std::move(fills)) {}
+    void SetPosition(int position) override {
+        RecordedProgress::SetPosition(position);
+        FillsAtPosition.push_back(fills_());
+    }
+    std::vector<std::size_t> FillsAtPosition;
+
+private:
+    std::function<std::size_t()> fills_;
+};
+
+// Messages go into the progress window's record, so that their order against Close shows.
+class LoggedMessages : public MessageSink {
+public:
+    explicit LoggedMessages(testing::RecordedProgress& log) : log_(log) {}
+    void ShowMessage(const std::string& text) override {
+        log_.Events.push_back("message");
+        Messages.push_back(text);
+    }
+    std::vector<std::string> Messages;
+
+private:
+    testing::RecordedProgress& log_;
+};
+
+class ReportSequenceTest : public ::testing::Test {
+protected:
+    ReportSequenceTest() { word.ServeAs("Word.Application"); }
+    ~ReportSequenceTest() override { WordRelease(); }
+
+    std::optional<std::filesystem::path> Run(const TCalcData& data) {
+        return GenerateReport(data.Results, request, progress, messages);
+    }
+
+    // The texts each placeholder received, in fill order.
+    std::map<std::string, std::vector<std::string>> TextsByPlaceholder() const {
+        std::map<std::string, std::vector<std::string>> texts;
+        for (const Fill& fill : word.Fills()) {
+            texts[fill.placeholder].push_back(fill.text.value_or("<not replaced>"));
+        }
+        return texts;
+    }
+
+    std::size_t IndexOfInvoke(const std::string& description) const {
+        const auto transcript = word.Transcript();
+        return std::find(transcript.begin(), transcript.end(), description) - transcript.begin();
+    }
+
+    testing::RecordingWord word;
+    testing::ScratchFolder scratch;
+    WatchedProgress progress{[this] { return word.Fills().size(); }};
+    LoggedMessages messages{progress};
+    ReportRequest request{testing::BuiltTemplate(), {scratch.Path() / "Tarvin", {}}, kComma};
+};
+
+std::vector<std::string> Repeated(const std::string& text, int times, int of) {
+    std::vector<std::string> texts(of, "");
+    std::fill_n(texts.begin(), times, text);
+    return texts;
+}
+
+TEST_F(ReportSequenceTest, EverySectionCountFillsDrawsAndMovesTheBar) {
+    for (int n = 1; n <= kSectionCount; ++n) {
+        SCOPED_TRACE("sections: " + std::to_string(n));
+        word.Clear();
+        progress.Events.clear();
+        progress.Positions.clear();
+        progress.FillsAtPosition.clear();
+        const TCalcData data = CalculatedLine(n);
+
+        const auto report = Run(data);
+
+        ASSERT_TRUE(report.has_value());
+        EXPECT_TRUE(messages.Messages.empty());
+        const std::vector<Fill> fills = word.Fills();
+        ASSERT_EQ(fills.size(), 103u);
+        EXPECT_TRUE(std::all_of(fills.begin(), fills.end(), [](const Fill& f) { return f.text; }));
+        auto texts = TextsByPlaceholder();
+        for (const auto& [placeholder, count] : testing::ReportPlaceholders()) {
+            EXPECT_EQ(texts[placeholder].size(), static_cast<std::size_t>(count)) << placeholder;
+        }
+        EXPECT_EQ(texts["##mm&"], Repeated("мм2", 2 * (n - 1), 8));
+        EXPECT_EQ(texts["##rfp&"], Repeated("+", n - 1, 4));
+        EXPECT_EQ(texts["##rnp&"], Repeated("+", n - 1, 4));
+        for (int k = 1; k <= kSectionCount; ++k) {
+            const std::string i = std::to_string(k);
+            const TSectionData& s = data.Sections[k - 1];
+            const bool reported = k <= n;
+            EXPECT_EQ(texts["##ll" + i + "&"][0], reported ? s.LengthText : "---") << k;
+            EXPECT_EQ(texts["##s" + i + "&"],
+                      (std::vector<std::string>{s.PhaseSectionText, s.NeutralSectionText}))
+                << k;
+            EXPECT_EQ(texts["##rf" + i + "&"], std::vector<std::string>(2, s.PhaseResistance)) << k;
+            if (k >= 2) {
+                EXPECT_EQ(texts["##uchas" + i + "&"][0], reported ? "Участок " + i : "") << k;
+            }
+        }
+
+        // The diagram comes after the common part and before the first section fill.
+        std::vector<testing::RecordingWord::Line> expectedLines;
+        for (const DiagramLine& l : LineDiagram(n)) {
+            expectedLines.push_back({l.BeginX, l.BeginY, l.EndX, l.EndY});
+        }
+        EXPECT_EQ(word.AddLines(), expectedLines);
+        const auto transcript = word.Transcript();
+        const auto firstLine = std::find_if(transcript.begin(), transcript.end(), [](auto& t) {
+            return t.starts_with("Shapes call AddLine");
+        });
+        EXPECT_GT(firstLine - transcript.begin(), IndexOfInvoke("Find set Text(str:##bm&)"));
+        EXPECT_LT(firstLine - transcript.begin(), IndexOfInvoke("Find set Text(str:##uchas2&)"));
+
+        // 0, eleven steps to 33 over the common part, 23 more to exactly 100.
+        ASSERT_EQ(progress.Positions.size(), 35u);
+        EXPECT_EQ(progress.Positions[0], 0);
+        EXPECT_EQ(progress.Positions[11], 33);
+        EXPECT_EQ(progress.FillsAtPosition[11], 11u);
+        EXPECT_EQ(progress.FillsAtPosition[12], 13u);
+        EXPECT_EQ(progress.Positions.back(), 100);
+        EXPECT_EQ(progress.FillsAtPosition.back(), 103u);
+        int smallSteps = 0;
+        for (std::size_t i = 12; i < progress.Positions.size(); ++i) {
+            const int step = progress.Positions[i] - progress.Positions[i - 1];
+            EXPECT_TRUE(step == 3 || step == 1) << i;
+            smallSteps += step == 1;
+        }
+        EXPECT_EQ(smallSteps, 1);
+        EXPECT_EQ(progress.Events.front(), "show");
+        EXPECT_EQ(progress.Events.back(), "close");
+
+        // Word is hidden while the copy, not the template, is filled, then shown.
+        EXPECT_EQ(transcript.front(), "Application set visible(bool:False)");
+        EXPECT_EQ(transcript.back(), "Application set visible(bool:True)");
+        EXPECT_LT(IndexOfInvoke("Documents call Open(str:" + report->string() + ")"),
+                  transcript.size());
+        EXPECT_EQ(report->parent_path(), scratch.Path() / "Tarvin");
+        EXPECT_EQ(word.LiveTemporaries(), 0);
+    }
+}
+
+TEST_F(ReportSequenceTest, CommonPartTextsOfTheWorkedLine) {
+    Run(CalculatedLine(1));
+    auto texts = TextsByPlaceholder();
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"##trr&", {"400"}},
+        {"##rpk&", {"0,015"}},
+        {"##ztr&", {"0,065", "0,065", "0,065"}},
+        {"##azz&", {"0,2065"}},
+        {"##azk&", {"1,2"}},
+        {"##azn&", {"5"}},
+        {"##azt&", {"31,5"}},
+        {"##at&", {"189", "189"}},
+        {"##aik&", {"1065,4"}},
+        {"##bm&", {">"}},
+        {"##t1&", {"жила кабеля", "жила кабеля"}},
+        {"##m1&", {"Алюминиевая", "Алюминиевая"}},
+        {"##z1&", {"0,1265"}},
+        {"##zzr&", {"0,1415", "0,1415", "0,1415", "0,1415"}},
+        {"##rfns&", {"1,0"}},
+        {"##rfbm&", {"<"}},
+    };
+    for (const auto& [placeholder, want] : expected) {
+        EXPECT_EQ(texts[placeholder], want) << placeholder;
+    }
+}
+
+TEST_F(ReportSequenceTest, WithoutSectionsOnlyTheCommonPart) {
+    TCalcData data = CalculatedLine(1);
+    data.Results.Inputs.Sections[0] = {};
+
+    ASSERT_TRUE(Run(data).has_value());
+
+    EXPECT_EQ(word.Fills().size(), 13u);
+    EXPECT_TRUE(word.AddLines().empty());
+    EXPECT_EQ(progress.Positions.size(), 12u);
+    EXPECT_EQ(progress.Positions.back(), 33);
+    EXPECT_EQ(word.Transcript().back(), "Application set visible(bool:True)");
+}
+
+TEST_F(ReportSequenceTest, EqualValuesGetAnEqualsSign) {
+    TCalcData data = CalculatedLine(1);
+    data.Results.RoundedFaultCurrent = data.Results.CalcTripCurrent;
+    // Phase 0,1 against neutral 0,05: a ratio of exactly 2.
+    data.Results.Inputs.Sections[0].PhaseResistance = "0,1";
+    data.Results.Inputs.Sections[0].NeutralResistance = "0,05";
+    Run(data);
+    auto texts = TextsByPlaceholder();
+    EXPECT_EQ(texts["##bm&"], std::vector<std::string>{"="});
+    EXPECT_EQ(texts["##rfbm&"], std::vector<std::string>{"="});
+}
+
+TEST_F(ReportSequenceTest, CodesOutsideTheTablesLeaveNoPlaceholder) {
+    TCalcData data = CalculatedLine(2);
+    data.Results.Inputs.Sections[1].KindCode = "7";
+    data.Results.Inputs.Sections[1].MaterialCode = "0";
+    Run(data);
+    auto texts = TextsByPlaceholder();
+    EXPECT_EQ(texts["##t2&"], (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(texts["##m2&"], (std::vector<std::string>{"", ""}));
+}
+
+TEST_F(ReportSequenceTest, PlaceholdersNotFoundAreTriedThreeTimesAndTold) {
+    // "##trr&" is never found, "##rpk&" at once, the first "##ztr&" never.
+    word.QueueExecuteResults({false, false, false, true, false, false, false});
+
+    ASSERT_TRUE(Run(CalculatedLine(1)).has_value());
+
+    const std::vector<Fill> fills = word.Fills();
+    ASSERT_GE(fills.size(), 7u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fills[i].placeholder, "##trr&");
+        EXPECT_FALSE(fills[i].text.has_value());
+    }
+    EXPECT_EQ(fills[3].placeholder, "##rpk&");
+    EXPECT_EQ(fills.size(), 103u + 4);
+    EXPECT_EQ(word.CountOf("Execute"), 103u + 4);
+    EXPECT_EQ(messages.Messages,
+              std::vector<std::string>{"В шаблоне отчёта не найдены метки: ##trr&, ##ztr&"});
+    EXPECT_EQ(progress.Events.back(), "message");
+    EXPECT_EQ(progress.Positions.back(), 100);
+}
+
+TEST_F(ReportSequenceTest, FailuresAreToldAndLeaveNoCopy) {
+    const std::string missing = (scratch.Path() / "нет" / "Отчёт.docx").string();
+    const std::string built = testing::BuiltTemplate().string();
+    const struct {
+        const char* what;
+        std::function<void(testing::RecordingWord&, ReportRequest&)> arrange;
+        std::string message;
+        std::size_t invokes;
+    } cases[] = {
+        {"Word does not start", [](testing::RecordingWord& w, ReportRequest&) { w.FailCreation(); },
+         "Не удалось запустить Word", 0},
+        {"template missing",
+         [&](testing::RecordingWord&, ReportRequest& r) { r.TemplatePath = missing; },
+         "Не удалось открыть шаблон отчёта: " + missing + " (файл не найден)", 1},
+        {"Word refuses the document",
+         [](testing::RecordingWord& w, ReportRequest&) { w.FailInvoke(3); },
+         "Не удалось открыть шаблон отчёта: " + built +
+             " (файл повреждён или не является документом Word)",
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        word.Clear();
+        word.AllowCreation();
+        progress.Events.clear();
+        messages.Messages.clear();
+        ReportRequest r = request;
+        c.arrange(word, r);
+
+        EXPECT_FALSE(GenerateReport(CalculatedLine(1).Results, r, progress, messages));
+
+        EXPECT_EQ(messages.Messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(progress.Events.front(), "show");
+        EXPECT_EQ(progress.Events.back(), "message");
+        EXPECT_EQ(progress.Events[progress.Events.size() - 2], "close");
+        EXPECT_EQ(word.Invokes().size(), c.invokes);
+        EXPECT_TRUE(scratch.Files().empty());
+    }
+}
+
+TEST_F(ReportSequenceTest, ErrorsInsideTheReportCloseTheWindowAndRemoveTheCopy) {
+    const struct {
+        const char* what;
+        void (*spoil)(TCalcResults&);
+        const char* message;
+    } cases[] = {
+        {"rated current", [](TCalcResults& r) { r.Inputs.Protection.RatedCurrent = "x"; },
+         "'x' is not a valid floating point value"},
+        {"neutral sum of 0", [](TCalcResults& r) { r.Inputs.Sections[0].NeutralResistance = "0"; },
+         "Floating point division by zero"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        progress.Events.clear();
+        TCalcData data = CalculatedLine(1);
+        c.spoil(data.Results);
+        try {
+            Run(data);
+            ADD_FAILURE() << "no error";
+        } catch (const CalcError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(progress.Events.back(), "close");
+        EXPECT_TRUE(scratch.Files().empty());
+        EXPECT_TRUE(messages.Messages.empty());
+    }
+}
+
+TEST_F(ReportSequenceTest, ADocumentThatWasNeitherShownNorWrittenIsNoReport) {
+    Run(CalculatedLine(1));
+    const std::size_t showing = word.Invokes().size();
+    ASSERT_EQ(word.Transcript().back(), "Application set visible(bool:True)");
+    word.Clear();
+    word.FailInvoke(showing);
+    messages.Messages.clear();
+    for (const auto& file : scratch.Files()) {
+        std::filesystem::remove(file);
+    }
+
+    const auto report = Run(CalculatedLine(1));
+
+    EXPECT_FALSE(report.has_value());
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_TRUE(messages.Messages[0].starts_with("Не удалось сохранить отчёт: "));
+    EXPECT_TRUE(scratch.Files().empty());
+}
+
+} // namespace
+} // namespace tarvin
