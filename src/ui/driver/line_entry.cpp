@@ -58,15 +58,19 @@ void EnterSection(TForm1& form, TSectionDialog& dialog, int section, const Secti
 }
 
 void FillDeviceDialog(TForm3& dialog, const DeviceEntry& entry) {
+    // The controls of the kind show, and the multiple list follows the check box, after the
+    // mouse crossed the group.
     PickIfGiven(dialog.ComboBox1, entry.Kind);
     MoveMouseOver(dialog.GroupBox1);
+    if (dialog.CheckBox1->isEnabled() &&
+        entry.IndependentRelease != dialog.CheckBox1->isChecked()) {
+        Click(dialog.CheckBox1);
+        MoveMouseOver(dialog.GroupBox1);
+    }
     PickIfGiven(dialog.ComboBox5->isVisible() ? dialog.ComboBox5 : dialog.ComboBox2, entry.Rated);
     PickIfGiven(dialog.ComboBox3, entry.Safety);
     if (dialog.ComboBox4->isEnabled()) {
         PickIfGiven(dialog.ComboBox4, entry.Multiple);
-    }
-    if (entry.IndependentRelease != dialog.CheckBox1->isChecked()) {
-        Click(dialog.CheckBox1);
     }
     MoveMouseOver(dialog.GroupBox1);
 }

@@ -1,0 +1,98 @@
+// The protective device dialog: trip currents, control states and OK.
+
+#include "windows_fixture.h"
+
+#include <QTest>
+#include <gmock/gmock.h>
+
+namespace tarvin::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class DeviceDialogTest : public WindowsTest {
+protected:
+    DeviceDialogTest() { driver::Click(w.Form1.Button4); }
+    TForm3& d = w.Form3;
+};
+
+TEST_F(DeviceDialogTest, TripCurrentOfEachKindIsPublishedOnOk) {
+    struct Case {
+        driver::DeviceEntry device;
+        std::vector<std::string> cells; // Label119, Label121, Label123
+        const char* trip;
+    };
+    const std::vector<Case> cases{
+        {{"Автомат. выкл.", "32", "1.20", "5 - В"},
+         {"Автомат. выкл. ;", "31,5 A;", "189 A;"},
+         "189"},
+        {{"Автомат. выкл.", "16", "1.05", "", true},
+         {"Автомат. выкл. ;", "16 A;", "16,8 A;"},
+         "16,8"},
+        {{"Предохранитель", "63", "1.15", ""}, {"Предохранитель ;", "63 A;", "72,45 A;"}, "72,45"},
+        {{"Автомат. выкл.", "32", "1.05", "3 - В"},
+         {"Автомат. выкл. ;", "31,5 A;", "99,225 A;"},
+         "99,225"},
+    };
+    for (const Case& c : cases) {
+        driver::Click(w.Form1.Button4);
+        driver::FillDeviceDialog(d, c.device);
+        ASSERT_TRUE(d.BitBtn1->isEnabled());
+        driver::Click(d.BitBtn1);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(Texts({w.Form1.Label119, w.Form1.Label121, w.Form1.Label123}), c.cells);
+        EXPECT_EQ(w.Form1.CalcData.Protection.TripCurrent, c.trip);
+    }
+}
+
+TEST_F(DeviceDialogTest, KindDecidesWhichControlsAreShownAndEnabled) {
+    driver::FillDeviceDialog(d, {"Предохранитель", "", "", ""});
+    EXPECT_FALSE(d.ComboBox5->isVisible());
+    EXPECT_TRUE(d.ComboBox2->isVisible());
+    for (const QWidget* off :
+         {static_cast<QWidget*>(d.ComboBox4), static_cast<QWidget*>(d.CheckBox1),
+          static_cast<QWidget*>(d.Label3), static_cast<QWidget*>(d.Label6)}) {
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    }
+    EXPECT_FALSE(d.BitBtn1->isEnabled()); // no safety factor yet
+
+    driver::FillDeviceDialog(d, {"Автомат. выкл.", "", "1.00", "", true});
+    EXPECT_TRUE(d.ComboBox5->isVisible());
+    EXPECT_TRUE(d.CheckBox1->isEnabled());
+    EXPECT_FALSE(d.ComboBox4->isEnabled());
+    EXPECT_EQ(d.Working().ReleaseMultiple, 1);
+    EXPECT_TRUE(d.BitBtn1->isEnabled());
+}
+
+TEST_F(DeviceDialogTest, ClosingAListWithoutPickingChangesNothing) {
+    driver::FillDeviceDialog(d, {"Автомат. выкл.", "40", "1.10", "3 - В"});
+    for (QComboBox* list :
+         {static_cast<QComboBox*>(d.ComboBox1), static_cast<QComboBox*>(d.ComboBox5),
+          static_cast<QComboBox*>(d.ComboBox3), static_cast<QComboBox*>(d.ComboBox4)}) {
+        driver::OpenAndClose(list);
+    }
+    EXPECT_EQ(d.Working().DeviceKindCode, 1);
+    EXPECT_EQ(d.Working().BreakerRatedCurrent, 40.0);
+    EXPECT_EQ(d.Working().SafetyFactor, 1.10);
+    EXPECT_EQ(d.Working().ReleaseMultiple, 3);
+}
+
+TEST_F(DeviceDialogTest, OkFromTheKeyboardUsesTheRatedCurrentOnScreen) {
+    driver::FillDeviceDialog(d, {"Автомат. выкл.", "32", "1.00", "3 - В"});
+    driver::PickItem(d.ComboBox5, "40"); // no mouse move since
+    QTest::keyClick(d.BitBtn1, Qt::Key_Space);
+    EXPECT_EQ(w.Form1.CalcData.Protection.TripCurrent, "120");
+}
+
+TEST_F(DeviceDialogTest, CloseBoxPublishesNothing) {
+    driver::FillDeviceDialog(d, {"Автомат. выкл.", "32", "1.00", "3 - В"});
+    d.close();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(w.Form1.CalcData.Protection.TripCurrent, "");
+    EXPECT_EQ(w.Form1.Label123->text(), "");
+    driver::Click(w.Form1.Button4);
+    EXPECT_EQ(d.ComboBox5->currentText(), "32"); // the choices are still there
+}
+
+} // namespace
+} // namespace tarvin::test

@@ -1,0 +1,172 @@
+// The input page: start state, transformer lists, readiness rules, key filter and errors.
+
+#include "windows_fixture.h"
+
+#include <QClipboard>
+#include <QTest>
+#include <gmock/gmock.h>
+
+namespace tarvin::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST_F(WindowsTest, StartsWithEmptyListsAndOnlyTheFirstLinkEnabled) {
+    TForm1& f = w.Form1;
+    EXPECT_EQ(f.objectName(), "TForm1");
+    EXPECT_EQ(f.windowTitle(), "Tarvin v1.0");
+    EXPECT_EQ(f.size(), QSize(691, 426));
+    EXPECT_EQ(f.minimumSize(), f.maximumSize());
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+    for (const QComboBox* list :
+         {static_cast<QComboBox*>(f.ComboBox1), static_cast<QComboBox*>(f.ComboBox3),
+          static_cast<QComboBox*>(f.ComboBox4)}) {
+        EXPECT_FALSE(list->isEditable());
+        EXPECT_EQ(list->currentIndex(), -1);
+        EXPECT_EQ(list->currentText(), "");
+    }
+    EXPECT_TRUE(f.Label5->isEnabled());
+    for (const QWidget* off : {static_cast<QWidget*>(f.Label6), static_cast<QWidget*>(f.Label9),
+                               static_cast<QWidget*>(f.Button3), static_cast<QWidget*>(f.Button1),
+                               static_cast<QWidget*>(f.Edit2), static_cast<QWidget*>(f.Edit3)}) {
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    }
+    EXPECT_FALSE(f.GroupBox3->isVisible());
+    EXPECT_EQ(f.font().pixelSize(), 11);
+    EXPECT_EQ(f.Label5->font().pixelSize(), 13);
+    EXPECT_TRUE(f.Label5->font().underline());
+    EXPECT_TRUE(f.Edit2->font().bold());
+}
+
+TEST_F(WindowsTest, ImpedanceFollowsThePickedTransformerAtTheNextMouseMove) {
+    struct Case {
+        const char* voltage;
+        const char* connection;
+        double zt3;
+    };
+    for (const Case& c : {Case{"6-10", "Y/Y0", 0.065}, Case{"20-35", "Y/Y0", 0.063}}) {
+        driver::PickTransformer(w.Form1, "400", c.voltage, c.connection);
+        driver::MoveMouseOver(w.Form1.GroupBox2);
+        EXPECT_EQ(w.Form1.CalcData.Transformer.ZT3, c.zt3) << c.voltage;
+    }
+    // The derived value waits for the mouse; the codes follow every close-up.
+    driver::PickItem(w.Form1.ComboBox3, "6-10");
+    EXPECT_EQ(w.Form1.CalcData.Transformer.VoltageCode, 1);
+    EXPECT_EQ(w.Form1.CalcData.Transformer.ZT3, 0.063);
+}
+
+TEST_F(WindowsTest, ConnectionItemsGiveTheirCodesAndClosingWithoutPickKeepsThem) {
+    const TTransformerData& t = w.Form1.CalcData.Transformer;
+    for (auto [item, code] : {std::pair{"Y/Y0", 1}, {"T/Y0", 2}, {"Y/Z", 2}}) {
+        driver::PickItem(w.Form1.ComboBox4, item);
+        EXPECT_EQ(t.ConnectionCode, code) << item;
+        EXPECT_EQ(t.ConnectionText, item);
+    }
+    driver::PickItem(w.Form1.ComboBox1, "400");
+    driver::OpenAndClose(w.Form1.ComboBox1);
+    EXPECT_EQ(t.PowerCode, 7);
+    // A choice changed on the closed list from the keyboard counts as a pick.
+    QTest::keyClick(w.Form1.ComboBox1, Qt::Key_Down);
+    EXPECT_EQ(w.Form1.ComboBox1->currentText(), "630");
+    EXPECT_EQ(t.PowerCode, 8);
+}
+
+TEST_F(WindowsTest, NextLinkWaitsForACompleteRowAndAMouseMove) {
+    driver::Click(w.Form1.Label6); // disabled: ignored
+    EXPECT_FALSE(w.Form4.isVisible());
+
+    driver::Click(w.Form1.Label5);
+    ASSERT_TRUE(w.Form2.isVisible());
+    driver::FillSectionDialog(w.Form2, PvcAluminium250());
+    driver::Click(w.Form2.BitBtn1);
+    EXPECT_FALSE(w.Form2.isVisible());
+    EXPECT_FALSE(w.Form1.Label6->isEnabled());
+    driver::MoveMouseOver(w.Form1.GroupBox2);
+    EXPECT_TRUE(w.Form1.Label6->isEnabled());
+    EXPECT_FALSE(w.Form1.Label7->isEnabled());
+
+    // Row 2 lacks its sizes: link 3 stays disabled.
+    driver::EnterSection(w.Form1, w.Form4, 2, {"Шина", "Медь", "10", "", ""});
+    EXPECT_EQ(w.Form1.Label22->text(), "Шина");
+    EXPECT_FALSE(w.Form1.Label7->isEnabled());
+}
+
+TEST_F(WindowsTest, CalculationIsEnabledWithoutAPrimaryVoltage) {
+    driver::PickTransformer(w.Form1, "400", "", "Y/Y0");
+    driver::EnterSection(w.Form1, w.Form2, 1, PvcAluminium250());
+    driver::TypeArcResistance(w.Form1, "15");
+    driver::MoveMouseOver(w.Form1.GroupBox2);
+    EXPECT_FALSE(w.Form1.Button3->isEnabled()); // no device yet
+    driver::EnterDevice(w.Form1, w.Form3, {"Автомат. выкл.", "32", "1.20", "5 - В"});
+    EXPECT_TRUE(w.Form1.Button3->isEnabled());
+}
+
+TEST_F(WindowsTest, ArcResistanceTakesDigitsOnlyButPasteIsNotFiltered) {
+    struct Case {
+        QString typed;
+        QString shown;
+    };
+    for (const Case& c : {Case{"15", "15"}, Case{"1a-2,3.4 ж", "1234"}, Case{"-", ""}}) {
+        driver::TypeArcResistance(w.Form1, c.typed);
+        EXPECT_EQ(w.Form1.Edit1->text(), c.shown) << c.typed.toStdString();
+    }
+    QTest::keyClick(w.Form1.Edit1, Qt::Key_Backspace);
+    EXPECT_EQ(w.Form1.Edit1->text(), "");
+
+    QGuiApplication::clipboard()->setText("1,5x");
+    QTest::keyClick(w.Form1.Edit1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.Form1.Edit1->text(), "1,5x");
+    EXPECT_EQ(w.Form1.CalcData.ArcResistance, "1,5x");
+}
+
+TEST_F(WindowsTest, ErrorInTheCalculationIsShownAndTheProgramGoesOn) {
+    EnterExampleLine();
+    driver::Calculate(w.Form1);
+    const QString shown = w.Form1.Edit2->text();
+
+    w.Form1.Edit1->clear(); // the button stays enabled
+    driver::Calculate(w.Form1);
+    EXPECT_THAT(messages.Texts, ElementsAre("'' is not a valid floating point value"));
+    EXPECT_EQ(w.Form1.Edit2->text(), shown);
+    EXPECT_TRUE(w.Form1.Button3->isEnabled());
+}
+
+TEST_F(WindowsTest, LargeArcResistanceGetsAdviceAfterTheResults) {
+    EnterExampleLine();
+    for (auto [arc, advised] : {std::pair{"40", false}, {"41", true}}) {
+        messages.Texts.clear();
+        driver::TypeArcResistance(w.Form1, arc);
+        w.Form1.Button4->setFocus();
+        driver::Calculate(w.Form1);
+        EXPECT_EQ(messages.Texts.size(), advised ? 1u : 0u) << arc;
+        EXPECT_TRUE(w.Form1.Button1->isEnabled());
+        EXPECT_EQ(w.Form1.focusWidget() == w.Form1.Edit1, advised) << arc;
+    }
+    EXPECT_THAT(messages.Texts, ElementsAre("Рекомендуемое переходное сопротивление контактов и "
+                                            "электрической дуги 0..40 мОм"));
+}
+
+TEST_F(WindowsTest, DialogsAreModelessAndClosingTheMainWindowQuits) {
+    driver::Click(w.Form1.Label5);
+    driver::Click(w.Form1.Button4);
+    EXPECT_TRUE(w.Form2.isVisible());
+    EXPECT_TRUE(w.Form3.isVisible());
+    EXPECT_FALSE(w.Form2.isModal());
+    EXPECT_TRUE(w.Form1.isEnabled());
+    EXPECT_TRUE(w.Form1.testAttribute(Qt::WA_QuitOnClose));
+    for (const QWidget* dialog : {static_cast<QWidget*>(&w.Form2), static_cast<QWidget*>(&w.Form3),
+                                  static_cast<QWidget*>(&w.Form7)}) {
+        EXPECT_FALSE(dialog->testAttribute(Qt::WA_QuitOnClose));
+    }
+    const QPoint centre = w.Form1.frameGeometry().center();
+    EXPECT_LE((w.Form3.geometry().center() - centre).manhattanLength(), 4);
+
+    w.Form2.close(); // the close box hides
+    EXPECT_FALSE(w.Form2.isVisible());
+    driver::Click(w.Form1.Label5);
+    EXPECT_TRUE(w.Form2.isVisible());
+}
+
+} // namespace
+} // namespace tarvin::test

@@ -1,0 +1,142 @@
+// The section dialog: its five instances, the lists of each kind, the key filter and OK.
+
+#include "model/conductor_table.h"
+#include "windows_fixture.h"
+
+#include <QTest>
+#include <gmock/gmock.h>
+
+namespace tarvin::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class SectionDialogTest : public WindowsTest {
+protected:
+    SectionDialogTest() { driver::Click(w.Form1.Label5); }
+    TSectionDialog& d = w.Form2;
+};
+
+TEST_F(SectionDialogTest, FiveInstancesOfOneClassWithTheirCaptions) {
+    const std::array<std::pair<TSectionDialog*, const char*>, 5> instances{{{&w.Form2, "TForm2"},
+                                                                            {&w.Form4, "TForm4"},
+                                                                            {&w.Form5, "TForm5"},
+                                                                            {&w.Form6, "TForm6"},
+                                                                            {&w.Form7, "TForm7"}}};
+    const std::array<const char*, 5> ordinals{"первого", "второго", "третьего", "четвёртого",
+                                              "пятого"};
+    for (std::size_t k = 0; k < instances.size(); ++k) {
+        TSectionDialog& dialog = *instances[k].first;
+        EXPECT_EQ(dialog.objectName(), instances[k].second);
+        EXPECT_EQ(dialog.windowTitle(),
+                  QString("Выбор параметров %1 участка цепи").arg(ordinals[k]));
+        EXPECT_EQ(dialog.size(), QSize(675, 130));
+        EXPECT_FALSE(dialog.BitBtn1->isEnabled());
+        EXPECT_EQ(dialog.ComboBox5->currentIndex(), -1);
+    }
+    // Only the first section's dialog reaches the bare-wire material after OK.
+    EXPECT_EQ(w.Form2.BitBtn1->nextInFocusChain(), w.Form2.ComboBox7);
+    EXPECT_EQ(w.Form4.Edit1->nextInFocusChain(), w.Form4.ComboBox7);
+}
+
+TEST_F(SectionDialogTest, KindAndLengthEnableOkAtTheNextMouseMove) {
+    driver::PickItem(d.ComboBox5, 3);
+    driver::Type(d.Edit1, "12");
+    EXPECT_FALSE(d.BitBtn1->isEnabled());
+    driver::MoveMouseOver(d.GroupBox2);
+    EXPECT_TRUE(d.BitBtn1->isEnabled());
+    EXPECT_EQ(d.Working().KindCode, 4);
+    EXPECT_EQ(d.Working().PhaseR0, 0.0);
+}
+
+TEST_F(SectionDialogTest, EachKindShowsItsMaterialAndSizeLists) {
+    struct Case {
+        int kind;
+        bool material, bareMaterial, cable, bareWire, busbar;
+    };
+    for (const Case& c :
+         {Case{0, true, false, true, false, false}, Case{1, true, false, true, false, false},
+          Case{2, true, false, true, false, false}, Case{3, false, true, false, true, false},
+          Case{4, true, false, false, false, true}}) {
+        driver::PickItem(d.ComboBox5, c.kind - 1);
+        driver::MoveMouseOver(d.GroupBox2);
+        EXPECT_THAT((std::array{d.ComboBox6->isVisible(), d.ComboBox7->isVisible(),
+                                d.ComboBox8->isVisible(), d.ComboBox9->isVisible(),
+                                d.ComboBox10->isVisible(), d.ComboBox11->isVisible(),
+                                d.ComboBox12->isVisible(), d.ComboBox13->isVisible()}),
+                    ElementsAre(c.material, c.bareMaterial, c.cable, c.cable, c.bareWire,
+                                c.bareWire, c.busbar, c.busbar))
+            << "kind " << c.kind;
+    }
+}
+
+TEST_F(SectionDialogTest, LengthTakesDigitsAndBothSeparators) {
+    driver::Type(d.Edit1, "-1a ,2.ж3,");
+    EXPECT_EQ(d.Edit1->text(), "1,2.3,");
+    QTest::keyClick(d.Edit1, Qt::Key_Backspace);
+    EXPECT_EQ(d.Edit1->text(), "1,2.3");
+}
+
+TEST_F(SectionDialogTest, OkFromTheKeyboardUsesTheSizesOnScreen) {
+    driver::FillSectionDialog(d, PvcAluminium250());
+    driver::PickItem(d.ComboBox8, "240"); // no mouse move since
+    QTest::keyClick(d.BitBtn1, Qt::Key_Space);
+    const TSectionData& row = w.Form1.CalcData.Sections[0];
+    EXPECT_THAT((std::array{row.PhaseSectionText, row.PhaseResistance, row.NeutralResistance}),
+                ElementsAre("240", "0,03125", "0,06325"));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(w.Form1.Label20->text(), "240");
+}
+
+TEST_F(SectionDialogTest, LengthThatDoesNotConvertChangesNothingAndKeepsTheDialogOpen) {
+    driver::FillSectionDialog(d, PvcAluminium250());
+    driver::Click(d.BitBtn1);
+    driver::Click(w.Form1.Label5);
+    const TSectionData before = w.Form1.CalcData.Sections[0];
+
+    for (const QString length : {"2.5", "1,2,3", ""}) {
+        d.Edit1->clear();
+        driver::Type(d.Edit1, length);
+        driver::Click(d.BitBtn1);
+        EXPECT_THAT(messages.Texts, ElementsAre("'" + length.toStdString() +
+                                                "' is not a valid floating point value"));
+        messages.Texts.clear();
+        EXPECT_TRUE(d.isVisible());
+        const TSectionData& row = w.Form1.CalcData.Sections[0];
+        EXPECT_EQ(row.LengthText, before.LengthText);
+        EXPECT_EQ(row.LoopResistance, before.LoopResistance);
+        EXPECT_EQ(w.Form1.Label19->text(), "250");
+    }
+    d.Edit1->clear();
+    driver::Type(d.Edit1, "2,5");
+    driver::Click(d.BitBtn1);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(w.Form1.Label19->text(), "2,5");
+}
+
+TEST_F(SectionDialogTest, BareWireTakesItsMaterialFromItsOwnList) {
+    const QString bareWire = QString::fromUtf8(kKindItems[2].data());
+    driver::FillSectionDialog(d, {bareWire, "", "100", "50", "50"});
+    driver::Click(d.BitBtn1);
+    EXPECT_EQ(w.Form1.CalcData.Sections[0].MaterialText, "");
+    driver::Click(w.Form1.Label5);
+    driver::FillSectionDialog(d, {"", "Алюминий", "", "", ""});
+    driver::Click(d.BitBtn1);
+    const TSectionData& row = w.Form1.CalcData.Sections[0];
+    EXPECT_THAT(
+        (std::array{row.MaterialText, row.PhaseSectionText, row.KindCode, row.MaterialCode}),
+        ElementsAre("Алюминий", "50", "3", "1"));
+}
+
+TEST_F(SectionDialogTest, InstancesKeepTheirOwnWorkingValues) {
+    driver::FillSectionDialog(d, PvcAluminium250());
+    w.Form4.show();
+    driver::FillSectionDialog(w.Form4, {"Шина", "Медь", "5", "", ""});
+    EXPECT_EQ(d.Working().KindCode, 1);
+    EXPECT_EQ(d.Working().PhaseR0, 0.253);
+    EXPECT_EQ(w.Form4.Working().KindCode, 4);
+    EXPECT_EQ(w.Form4.Working().PhaseR0, 0.0);
+}
+
+} // namespace
+} // namespace tarvin::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/driver/line_entry.h"
+#include "ui/driver/widget_driver.h"
+#include "ui/window_set.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tarvin::test {
+
+// Stands in for the message boxes: keeps every message in order.
+class RecordedMessages : public MessageSink {
+public:
+    void ShowMessage(const std::string& text) override { Texts.push_back(text); }
+    std::vector<std::string> Texts;
+};
+
+// The program's windows with a comma as the decimal separator, the main window shown.
+class WindowsTest : public ::testing::Test {
+protected:
+    WindowsTest();
+
+    // Section 1 "Кабель с ПВХ изоляцией", "Алюминий", 250 m, "120"/"120".
+    static driver::SectionEntry PvcAluminium250();
+    // Transformer 400 kVA "6-10" "Y/Y0", section 1 as above, arc 15, breaker "32" "1.20" "5 - В".
+    void EnterExampleLine();
+
+    RecordedMessages messages;
+    TWindowSet w{messages, NumberFormat{','}};
+};
+
+// The texts that a set of labels shows, in order.
+std::vector<std::string> Texts(std::initializer_list<const QLabel*> labels);
+
+} // namespace tarvin::test
