@@ -1,0 +1,56 @@
+#include "wordserver/docx_package.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+namespace tarvin::wordserver {
+
+namespace {
+
+constexpr const char* kMainPart = "word/document.xml";
+
+// Whitespace-only text matters in a document ("<w:t xml:space="preserve"> </w:t>"), so it is
+// kept; the declaration is kept so that the part is written back as it came.
+constexpr unsigned kParseOptions =
+    pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_declaration;
+
+} // namespace
+
+DocxPackage DocxPackage::FromBytes(const std::string& bytes) {
+    DocxPackage package;
+    package.entries_ = UnpackZip(bytes);
+    const auto main = std::ranges::find(package.entries_, kMainPart, &ArchiveEntry::name);
+    if (main == package.entries_.end()) {
+        throw std::runtime_error("it is not a word-processing document: the package has no " +
+                                 std::string(kMainPart));
+    }
+    package.mainIndex_ = static_cast<std::size_t>(main - package.entries_.begin());
+    package.document_ = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result parsed =
+        package.document_->load_buffer(main->data.data(), main->data.size(), kParseOptions);
+    if (!parsed) {
+        throw std::runtime_error(std::string(kMainPart) + " is not well-formed XML (" +
+                                 parsed.description() + " at byte " +
+                                 std::to_string(parsed.offset) + ")");
+    }
+    if (!package.Body()) {
+        throw std::runtime_error(std::string(kMainPart) + " holds no w:document with a w:body");
+    }
+    main->data.clear(); // the parsed tree is the part from now on
+    return package;
+}
+
+pugi::xml_node DocxPackage::Body() const {
+    return document_->child("w:document").child("w:body");
+}
+
+std::string DocxPackage::ToBytes() const {
+    std::ostringstream xml;
+    document_->save(xml, "", pugi::format_raw, pugi::encoding_utf8);
+    std::vector<ArchiveEntry> entries = entries_;
+    entries[mainIndex_].data = xml.str();
+    return PackZip(entries);
+}
+
+} // namespace tarvin::wordserver

@@ -1,0 +1,71 @@
+#include "wordserver/drawing_place.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tarvin::wordserver {
+
+namespace {
+
+struct Namespace {
+    std::string_view attribute;
+    std::string_view uri;
+};
+
+constexpr std::array<Namespace, 7> kDrawingNamespaces = {{
+    {"xmlns:wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"},
+    {"xmlns:a", "http://schemas.openxmlformats.org/drawingml/2006/main"},
+    {"xmlns:wps", "http://schemas.microsoft.com/office/word/2010/wordprocessingShape"},
+    {"xmlns:mc", "http://schemas.openxmlformats.org/markup-compatibility/2006"},
+    {"xmlns:v", "urn:schemas-microsoft-com:vml"},
+    {"xmlns:o", "urn:schemas-microsoft-com:office:office"},
+    {"xmlns:w10", "urn:schemas-microsoft-com:office:word"},
+}};
+
+constexpr const char* kMainTextParagraph = ".//w:p[not(ancestor::w:txbxContent)]";
+
+} // namespace
+
+pugi::xml_node LineAnchorParagraph(pugi::xml_node body) {
+    const pugi::xpath_node bookmark = body.select_node(".//w:bookmarkStart[@w:name='LineDiagram']");
+    if (bookmark) {
+        const pugi::xml_node at = bookmark.node();
+        if (pugi::xpath_node inside = at.select_node("ancestor::w:p[1]")) {
+            return inside.node();
+        }
+        if (pugi::xpath_node after = at.select_node("following::w:p[1]")) {
+            return after.node();
+        }
+    }
+    if (pugi::xpath_node first = body.select_node(kMainTextParagraph)) {
+        return first.node();
+    }
+    throw std::runtime_error("the document has no paragraph to anchor a line in");
+}
+
+void DeclareDrawingNamespaces(pugi::xml_node documentElement) {
+    for (const Namespace& ns : kDrawingNamespaces) {
+        const std::string attribute(ns.attribute);
+        pugi::xml_attribute declared = documentElement.attribute(attribute.c_str());
+        if (!declared) {
+            documentElement.append_attribute(attribute.c_str()) = std::string(ns.uri).c_str();
+        } else if (declared.value() != ns.uri) {
+            throw std::runtime_error("the document binds the prefix \"" + attribute.substr(6) +
+                                     "\" to another namespace");
+        }
+    }
+}
+
+int LargestDrawingId(pugi::xml_node documentElement) {
+    int largest = 0;
+    for (const pugi::xpath_node& node : documentElement.select_nodes(".//wp:docPr")) {
+        largest = std::max(largest, node.node().attribute("id").as_int());
+    }
+    return largest;
+}
+
+} // namespace tarvin::wordserver

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+
+namespace tarvin::wordserver {
+
+// The ends of a straight line in points: x from the page's left edge, y from the top of the
+// paragraph that anchors it.
+struct LineEnds {
+    double beginX = 0, beginY = 0, endX = 0, endY = 0;
+};
+
+// Appends to the paragraph a run holding the line as DrawingML (with a VML fallback for older
+// readers). The geometry runs from the top-left to the bottom-right of its box; flips turn it
+// for lines that go up or left. Throws std::invalid_argument for coordinates that are not
+// finite or lie beyond what the format can hold.
+void AppendLineShape(pugi::xml_node paragraph, const LineEnds& ends, int id,
+                     const std::string& name);
+
+} // namespace tarvin::wordserver

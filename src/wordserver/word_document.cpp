@@ -1,0 +1,100 @@
+#include "wordserver/word_document.h"
+
+#include "wordserver/drawing_place.h"
+#include "wordserver/file_io.h"
+#include "wordserver/text_edit.h"
+#include "wordserver/text_find.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+namespace tarvin::wordserver {
+
+namespace {
+
+DocxPackage LoadPackage(const std::string& path) {
+    try {
+        return DocxPackage::FromBytes(ReadWholeFile(path));
+    } catch (const std::exception& e) {
+        throw std::runtime_error("cannot open the document " + path + ": " + e.what());
+    }
+}
+
+} // namespace
+
+WordDocument::WordDocument(const std::string& path)
+    : path_(std::filesystem::absolute(path).lexically_normal().string()),
+      package_(LoadPackage(path_)),
+      lastDrawingId_(LargestDrawingId(package_.Document().document_element())) {}
+
+const TextModel& WordDocument::Model() {
+    if (!model_) {
+        model_.emplace(package_.Body());
+    }
+    return *model_;
+}
+
+std::size_t WordDocument::Clamped(long position) {
+    // The selection stays before the final paragraph mark, where Word keeps it too.
+    const std::size_t last = Model().Text().empty() ? 0 : Model().Text().size() - 1;
+    return static_cast<std::size_t>(std::clamp<long>(position, 0, static_cast<long>(last)));
+}
+
+void WordDocument::SetSelectionStart(long position) {
+    selection_.start = Clamped(position);
+    selection_.end = std::max(selection_.end, selection_.start);
+}
+
+void WordDocument::SetSelectionEnd(long position) {
+    selection_.end = Clamped(position);
+    selection_.start = std::min(selection_.start, selection_.end);
+}
+
+bool WordDocument::Find(const std::wstring& text, bool forward) {
+    const std::optional<TextRange> found = FindText(Model(), text, selection_, forward);
+    if (found) {
+        selection_ = *found;
+    }
+    return found.has_value();
+}
+
+std::size_t WordDocument::DeleteSelection() {
+    const std::size_t removed = DeleteText(Model(), selection_);
+    model_.reset();
+    selection_.end = selection_.start;
+    return removed;
+}
+
+void WordDocument::InsertAfterSelection(const std::wstring& text) {
+    // Breaks would need new paragraphs or break elements, and other control characters cannot
+    // be stored in a document at all.
+    if (std::ranges::any_of(text, [](wchar_t c) {
+            return (c < 0x20 && c != L'\t') || c == 0xFFFE || c == 0xFFFF;
+        })) {
+        throw std::invalid_argument("the text holds a line break or another control character");
+    }
+    if (Model().Paragraphs().empty()) {
+        throw std::runtime_error("the document has no paragraph to insert text into");
+    }
+    InsertText(Model(), selection_, text);
+    model_.reset();
+    selection_.end += text.size();
+}
+
+std::string WordDocument::AddLine(const LineEnds& ends) {
+    pugi::xml_node root = package_.Document().document_element();
+    const pugi::xml_node anchor = LineAnchorParagraph(package_.Body());
+    const int id = lastDrawingId_ + 1;
+    const std::string name = "Line " + std::to_string(id);
+    DeclareDrawingNamespaces(root);
+    AppendLineShape(anchor, ends, id, name); // drawings hold no main text: the model stays
+    lastDrawingId_ = id;
+    return name;
+}
+
+void WordDocument::Save() const {
+    WriteFileAtomically(path_, package_.ToBytes());
+}
+
+} // namespace tarvin::wordserver

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "wordserver/docx_package.h"
+#include "wordserver/line_shape.h"
+#include "wordserver/text_model.h"
+#include "wordserver/text_range.h"
+
+#include <optional>
+#include <string>
+
+namespace tarvin::wordserver {
+
+// A document opened from a .docx file, with the selection that lies in it. Positions count
+// wchar_t units of the main text (TextModel). Failures throw std::runtime_error (or one of its
+// kin) with a description for the user.
+class WordDocument {
+public:
+    // Throws with the path and the reason when the file cannot be read or is no .docx document.
+    explicit WordDocument(const std::string& path);
+
+    const std::string& Path() const { return path_; }
+
+    TextRange Selection() const { return selection_; }
+    // As in Word, moving one end past the other moves both.
+    void SetSelectionStart(long position);
+    void SetSelectionEnd(long position);
+
+    // Selects the next occurrence and returns true, or leaves the selection and returns false.
+    bool Find(const std::wstring& text, bool forward);
+    // Removes the selected text and collapses the selection; the number of characters removed.
+    std::size_t DeleteSelection();
+    // Inserts at the end of the selection and extends the selection over the new text.
+    void InsertAfterSelection(const std::wstring& text);
+
+    // Draws a straight line anchored as LineAnchorParagraph says; returns the shape's name.
+    std::string AddLine(const LineEnds& ends);
+
+    // Writes the document back to its file, atomically.
+    void Save() const;
+
+private:
+    const TextModel& Model();
+    std::size_t Clamped(long position);
+
+    std::string path_;
+    DocxPackage package_;
+    std::optional<TextModel> model_; // built on demand, dropped by every edit
+    TextRange selection_;
+    int lastDrawingId_ = 0;
+};
+
+} // namespace tarvin::wordserver
