@@ -50,17 +50,25 @@ Archive OpenReadOnly(const std::string& bytes) {
     return Archive(archive);
 }
 
-[[noreturn]] void FailTooLarge(const std::string& name, std::size_t limit) {
-    Fail("the entry \"" + name + "\" unpacks to more than " + std::to_string(limit >> 20) + " MiB");
+std::string SizeText(std::size_t bytes) {
+    constexpr std::size_t kMiB = 1u << 20;
+    return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MiB"
+                             : std::to_string(bytes) + " bytes";
 }
 
-// A declared size over the limit is refused at once; within it the declaration is not trusted,
-// and unpacking stops as soon as the bytes actually produced pass the limit.
+[[noreturn]] void FailTooLarge(const std::string& name, std::size_t limit) {
+    Fail("the entry \"" + name + "\" unpacks to more than " + SizeText(limit));
+}
+
+// A declared size over the limit is refused at once. The declaration is not trusted either way:
+// unpacking stops as soon as the bytes actually produced pass it or the limit.
 std::string ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& name,
                       std::size_t limit) {
     zip_stat_t stat;
-    if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
-        stat.size > limit) {
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+        Fail("the entry \"" + name + "\" does not declare its size");
+    }
+    if (stat.size > limit) {
         FailTooLarge(name, limit);
     }
     std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen_index(archive, index, 0));
@@ -78,8 +86,8 @@ std::string ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& nam
             return data;
         }
         data.append(chunk, static_cast<std::size_t>(got));
-        if (data.size() > limit) {
-            FailTooLarge(name, limit);
+        if (data.size() > stat.size) {
+            Fail("the entry \"" + name + "\" unpacks to more than it declares");
         }
     }
 }
@@ -110,8 +118,7 @@ std::vector<ArchiveEntry> UnpackZip(const std::string& bytes, const ArchiveLimit
         std::string data = ReadEntry(archive.get(), i, name, limits.maxEntryBytes);
         total += data.size();
         if (total > limits.maxTotalBytes) {
-            Fail("the archive unpacks to more than " + std::to_string(limits.maxTotalBytes >> 20) +
-                 " MiB");
+            Fail("the archive unpacks to more than " + SizeText(limits.maxTotalBytes));
         }
         entries.push_back({name, std::move(data)});
     }
