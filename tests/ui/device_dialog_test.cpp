@@ -77,6 +77,21 @@ TEST_F(DeviceDialogTest, ClosingAListWithoutPickingChangesNothing) {
     EXPECT_EQ(d.Working().ReleaseMultiple, 3);
 }
 
+TEST_F(DeviceDialogTest, ClosingTheMultipleListOnItsItemAgainReplacesTheOne) {
+    driver::FillDeviceDialog(d, {"Автомат. выкл.", "32", "1.00", "4 - В"});
+    EXPECT_EQ(d.Working().ReleaseMultiple, 4);
+    driver::Click(d.CheckBox1);
+    driver::MoveMouseOver(d.GroupBox1);
+    EXPECT_FALSE(d.ComboBox4->isEnabled());
+    EXPECT_EQ(d.Working().ReleaseMultiple, 1);
+    driver::Click(d.CheckBox1);
+    driver::MoveMouseOver(d.GroupBox1);
+    EXPECT_TRUE(d.ComboBox4->isEnabled());
+    EXPECT_EQ(d.Working().ReleaseMultiple, 1);
+    driver::PickItem(d.ComboBox4, d.ComboBox4->currentIndex());
+    EXPECT_EQ(d.Working().ReleaseMultiple, 4);
+}
+
 TEST_F(DeviceDialogTest, OkFromTheKeyboardUsesTheRatedCurrentOnScreen) {
     driver::FillDeviceDialog(d, {"Автомат. выкл.", "32", "1.00", "3 - В"});
     driver::PickItem(d.ComboBox5, "40"); // no mouse move since
