@@ -1,0 +1,210 @@
+#include "model/number_text.h"
+#include "report/report_generation.h"
+#include "report/word_adapter.h"
+#include "report_docx_fixture.h"
+#include "report_line_fixture.h"
+#include "wordserver/word_server.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <numeric>
+#include <regex>
+#include <stdexcept>
+
+namespace tarvin {
+namespace {
+
+using testing::CalculatedLine;
+using testing::kComma;
+using testing::Occurrences;
+
+class RecordingOpener : public wordserver::DocumentOpener {
+public:
+    void Open(const std::string& path) override {
+        Opened.push_back(path);
+        if (Fails) {
+            throw std::runtime_error("no application can open it");
+        }
+    }
+    std::vector<std::string> Opened;
+    bool Fails = false;
+};
+
+std::string JoinedText(const std::string& documentXml) {
+    std::string text;
+    for (const std::string& paragraph : testing::ParagraphTexts(documentXml)) {
+        text += paragraph + "\n";
+    }
+    return text;
+}
+
+TEST(ReportTemplateTest, HoldsEveryPlaceholderAsOftenAsTheReportFillsIt) {
+    const std::string text = JoinedText(testing::DocumentXml(testing::BuiltTemplate()));
+    int total = 0;
+    for (const auto& [placeholder, count] : testing::ReportPlaceholders()) {
+        EXPECT_EQ(Occurrences(text, placeholder), count) << placeholder;
+        total += count;
+    }
+    EXPECT_EQ(total, 103);
+    const std::regex anyPlaceholder("##[a-z0-9]+&");
+    EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), anyPlaceholder),
+                            std::sregex_iterator()),
+              103);
+}
+
+class ReportDocumentTest : public ::testing::Test {
+protected:
+    ReportDocumentTest() { wordserver::RegisterWordApplication(opener); }
+    ~ReportDocumentTest() override { WordRelease(); }
+
+    std::optional<std::filesystem::path> Run(const TCalcData& data) {
+        return GenerateReport(data.Results, request, progress, messages);
+    }
+
+    // A copy of the built template whose main text is changed by edit.
+    std::filesystem::path TemplateVariant(const std::string& from, const std::string& to) {
+        std::string xml = testing::DocumentXml(testing::BuiltTemplate());
+        const std::size_t at = xml.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        xml.replace(at, from.size(), to);
+        const auto path = scratch.Path() / "Шаблон.docx";
+        testing::WriteWithDocumentXml(testing::BuiltTemplate(), path, xml);
+        return path;
+    }
+
+    std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
+    testing::ScratchFolder scratch;
+    testing::RecordedProgress progress;
+    testing::RecordedMessages messages;
+    ReportRequest request{testing::BuiltTemplate(), {scratch.Path() / "Tarvin", {}}, kComma};
+};
+
+// The conductor words of the fixture's five sections, as the table shows them.
+const char* const kConductors[] = {"Алюминиевая жила кабеля", "Медная жила кабеля",
+                                   "Алюминиевая жила провода", "Медная шина", "Медная жила кабеля"};
+
+std::vector<std::string> ExpectedRow(const TCalcData& data, int k, int n) {
+    if (k > n) {
+        return {"", "---", "   ", "   ", "", "", ""};
+    }
+    const TSectionData& s = data.Sections[k - 1];
+    const double loop =
+        ParseReal(s.PhaseResistance, kComma) + ParseReal(s.NeutralResistance, kComma);
+    const std::string conductor = std::string(kConductors[k - 1]) + " ";
+    return {"Участок " + std::to_string(k),
+            s.LengthText,
+            conductor + s.PhaseSectionText + " мм2",
+            conductor + s.NeutralSectionText + " мм2",
+            s.PhaseResistance,
+            s.NeutralResistance,
+            GeneralText(loop, kComma)};
+}
+
+std::string SumLine(const std::string& symbol, const std::vector<std::string>& terms,
+                    const std::string& sum) {
+    const std::string joined =
+        std::accumulate(std::next(terms.begin()), terms.end(), terms.front(),
+                        [](const std::string& a, const std::string& b) { return a + "+" + b; });
+    return symbol + " = " + joined + " = " + sum + " Ом.";
+}
+
+TEST_F(ReportDocumentTest, FilledReportsForOneThreeAndFiveSections) {
+    const std::string templateBytes = testing::ReadBytes(testing::BuiltTemplate());
+    for (int n : {1, 3, 5}) {
+        SCOPED_TRACE("sections: " + std::to_string(n));
+        opener->Opened.clear();
+        const TCalcData data = CalculatedLine(n);
+
+        const auto report = Run(data);
+
+        ASSERT_TRUE(report.has_value()) << ::testing::PrintToString(messages.Messages);
+        EXPECT_TRUE(messages.Messages.empty());
+        EXPECT_EQ(opener->Opened, std::vector<std::string>{report->string()});
+        const std::string xml = testing::DocumentXml(*report);
+        const std::string text = JoinedText(xml);
+        EXPECT_EQ(text.find("##"), std::string::npos);
+
+        const auto rows = testing::TableRows(xml);
+        ASSERT_EQ(rows.size(), 6u);
+        for (int k = 1; k <= kSectionCount; ++k) {
+            EXPECT_EQ(rows[k], ExpectedRow(data, k, n)) << "row " << k;
+        }
+        EXPECT_EQ(Occurrences(text, "мм2"), 2 + 2 * (n - 1));
+        EXPECT_EQ(Occurrences(text, "---"), kSectionCount - n);
+
+        std::vector<std::string> phase, neutral;
+        double phaseSum = 0, neutralSum = 0;
+        for (int k = 0; k < n; ++k) {
+            phase.push_back(data.Sections[k].PhaseResistance);
+            neutral.push_back(data.Sections[k].NeutralResistance);
+            phaseSum += ParseReal(phase.back(), kComma);
+            neutralSum += ParseReal(neutral.back(), kComma);
+        }
+        const auto paragraphs = testing::ParagraphTexts(xml);
+        const auto has = [&](const std::string& line) {
+            return std::find(paragraphs.begin(), paragraphs.end(), line) != paragraphs.end();
+        };
+        EXPECT_TRUE(has(SumLine("Σrф", phase, GeneralText(phaseSum, kComma))));
+        EXPECT_TRUE(has(SumLine("Σrн", neutral, GeneralText(neutralSum, kComma))));
+        const std::string current = data.Results.FaultCurrent[4];
+        const std::string trip = data.Protection.TripCurrent;
+        EXPECT_TRUE(has("Iк(1) = 220 / (0,065 + " +
+                        GeneralText(data.Results.LineImpedance, kComma) + ") = " + current +
+                        " А."));
+        EXPECT_TRUE(has("Iср = 31,5 · 1,2 · 5 = " + trip + " А."));
+        EXPECT_TRUE(has("Iк(1) > Iср = " + trip + " А.")) << current;
+
+        const testing::DrawingCounts drawings = testing::CountDrawings(xml);
+        EXPECT_EQ(drawings.InDocument, 6 * n + 2);
+        EXPECT_EQ(drawings.InDiagramParagraph, 6 * n + 2);
+        EXPECT_EQ(testing::ReadBytes(testing::BuiltTemplate()), templateBytes);
+    }
+}
+
+TEST_F(ReportDocumentTest, ASurplusOccurrenceStaysLiteral) {
+    request.TemplatePath =
+        TemplateVariant("</w:body>", "<w:p><w:r><w:t>Запас: ##ztr&amp;</w:t></w:r></w:p></w:body>");
+    // The template's end holds its section properties after the last paragraph.
+    const auto report = Run(CalculatedLine(2));
+    ASSERT_TRUE(report.has_value());
+    const std::string text = JoinedText(testing::DocumentXml(*report));
+    EXPECT_EQ(Occurrences(text, "##"), 1);
+    EXPECT_NE(text.find("Запас: ##ztr&"), std::string::npos);
+    EXPECT_TRUE(messages.Messages.empty());
+}
+
+TEST_F(ReportDocumentTest, APlaceholderTheTemplateLacksIsToldAndTheReportGoesOn) {
+    request.TemplatePath = TemplateVariant("##bm&amp;", "?");
+    const auto report = Run(CalculatedLine(2));
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(messages.Messages,
+              std::vector<std::string>{"В шаблоне отчёта не найдены метки: ##bm&"});
+    EXPECT_EQ(JoinedText(testing::DocumentXml(*report)).find("##"), std::string::npos);
+    EXPECT_EQ(opener->Opened.size(), 1u);
+}
+
+TEST_F(ReportDocumentTest, ADamagedTemplateIsToldAndLeavesNothing) {
+    const auto damaged = scratch.Path() / "Отчёт.docx";
+    { std::ofstream(damaged) << "not a document"; }
+    request.TemplatePath = damaged;
+    EXPECT_FALSE(Run(CalculatedLine(1)).has_value());
+    EXPECT_EQ(messages.Messages,
+              std::vector<std::string>{"Не удалось открыть шаблон отчёта: " + damaged.string() +
+                                       " (файл повреждён или не является документом Word)"});
+    EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "Tarvin") &&
+                 !std::filesystem::is_empty(scratch.Path() / "Tarvin"));
+    EXPECT_TRUE(opener->Opened.empty());
+}
+
+TEST_F(ReportDocumentTest, AReportThatCannotBeShownIsKeptAndItsPlaceTold) {
+    opener->Fails = true;
+    const auto report = Run(CalculatedLine(1));
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(messages.Messages, std::vector<std::string>{"Отчёт сохранён: " + report->string()});
+    EXPECT_EQ(JoinedText(testing::DocumentXml(*report)).find("##"), std::string::npos);
+    EXPECT_EQ(progress.Events.back(), "close");
+}
+
+} // namespace
+} // namespace tarvin

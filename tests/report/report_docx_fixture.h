@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarvin::testing {
+
+// The main text part of a .docx package, as stored.
+std::string DocumentXml(const std::filesystem::path& docx);
+
+// A copy of the package at copy whose main text part is document.
+void WriteWithDocumentXml(const std::filesystem::path& docx, const std::filesystem::path& copy,
+                          const std::string& document);
+
+// The text of every paragraph of the main text, table cells included, in document order.
+std::vector<std::string> ParagraphTexts(const std::string& documentXml);
+
+// The cell texts of every row of the document's tables, in document order.
+std::vector<std::vector<std::string>> TableRows(const std::string& documentXml);
+
+// The number of drawings in the paragraph that holds the bookmark LineDiagram, and in all.
+struct DrawingCounts {
+    int InDiagramParagraph = 0;
+    int InDocument = 0;
+};
+DrawingCounts CountDrawings(const std::string& documentXml);
+
+// How often needle occurs in text.
+int Occurrences(const std::string& text, const std::string& needle);
+
+} // namespace tarvin::testing
