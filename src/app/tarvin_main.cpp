@@ -4,6 +4,7 @@
 #include "ui/message_box_sink.h"
 #include "ui/window_placement.h"
 #include "ui/window_set.h"
+#include "wordserver/word_server.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The name only: a display name would be appended to every window's caption.
     QApplication::setApplicationName(QString::fromUtf8(tarvin::kApplicationTitle));
+
+    // The report drives "Word.Application"; here that is our own server over .docx documents.
+    tarvin::wordserver::RegisterWordApplication(tarvin::wordserver::MakeDesktopOpener());
 
     tarvin::MessageBoxSink messages;
     tarvin::TWindowSet windows(messages, tarvin::LocaleNumberFormat(QLocale::system()));
