@@ -1,0 +1,148 @@
+#include "docx_fixture.h"
+#include "report/word_adapter.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace tarvin::wordserver::testing {
+namespace {
+
+bool OnPath(const std::string& program) {
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    for (std::size_t from = 0; from <= path.size();) {
+        const std::size_t to = std::min(path.find(':', from), path.size());
+        if (access((path.substr(from, to - from) + "/" + program).c_str(), X_OK) == 0) {
+            return true;
+        }
+        from = to + 1;
+    }
+    return false;
+}
+
+// Runs the program to its end with HOME replaced; its exit status.
+int RunProgram(std::vector<std::string> argv, const std::string& home) {
+    std::vector<std::string> environment = {"HOME=" + home};
+    for (char** variable = environ; *variable; ++variable) {
+        if (std::strncmp(*variable, "HOME=", 5) != 0) {
+            environment.emplace_back(*variable);
+        }
+    }
+    auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> result;
+        for (std::string& text : texts) {
+            result.push_back(text.data());
+        }
+        result.push_back(nullptr);
+        return result;
+    };
+    std::vector<char*> args = pointers(argv);
+    std::vector<char*> env = pointers(environment);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), env.data()) != 0) {
+        return -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A greyscale page rendered at 144 dpi: two pixels to the point, so that a thin line darkens a
+// pixel fully wherever it falls.
+struct Page {
+    int width = 0, height = 0;
+    std::string pixels;
+
+    bool DarkNear(double x, double y) const {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const int px = static_cast<int>(std::lround(2 * x)) + dx;
+                const int py = static_cast<int>(std::lround(2 * y)) + dy;
+                if (px >= 0 && py >= 0 && px < width && py < height &&
+                    static_cast<unsigned char>(pixels[py * width + px]) < 128) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+Page ReadPgm(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    Page page;
+    file >> magic >> page.width >> page.height >> maximum;
+    file.get();
+    page.pixels.resize(static_cast<std::size_t>(page.width) * page.height);
+    file.read(page.pixels.data(), static_cast<std::streamsize>(page.pixels.size()));
+    return page;
+}
+
+struct Line {
+    double beginX, beginY, endX, endY;
+};
+
+// The top margin of the test page (1134 twips): where the first paragraph begins.
+constexpr double kFirstParagraphTop = 56.7;
+
+TEST(LibreOffice, ConvertsAServerWrittenDocumentAndDrawsItsLinesWhereTheCoordinatesSay) {
+    if (!OnPath("soffice") || !OnPath("pdftoppm") || !OnPath("pdftotext")) {
+        GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
+    }
+    const Line lines[] = {
+        {100, 150, 400, 150}, {450, 100, 450, 300}, {100, 400, 300, 300}, {500, 300, 300, 400}};
+    ServerTest server;
+    TempDir dir;
+    const std::string path = dir.File("report.docx");
+    WriteBytes(
+        path,
+        DocxBytes(R"(<w:p><w:bookmarkStart w:id="0" w:name="LineDiagram"/>)"
+                  R"(<w:bookmarkEnd w:id="0"/><w:r><w:t>Ток ##ztr&amp; А</w:t></w:r></w:p>)"));
+    ASSERT_TRUE(WordStart());
+    ASSERT_TRUE(WordOpenDocument(path));
+    ASSERT_TRUE(WordReplaceNext("##ztr&", "Ом & <мОм> ёЁ"));
+    for (const Line& line : lines) {
+        std::string name;
+        ASSERT_TRUE(WordAddLine(name, line.beginX, line.beginY, line.endX, line.endY));
+    }
+    ASSERT_TRUE(WordSetVisible(true));
+    WordRelease();
+
+    const std::string home = dir.File("home");
+    std::filesystem::create_directory(home);
+    ASSERT_EQ(RunProgram({"soffice", "-env:UserInstallation=file://" + dir.File("profile"),
+                          "--headless", "--convert-to", "pdf", "--outdir", dir.Path(), path},
+                         home),
+              0);
+    const std::string pdf = dir.File("report.pdf");
+    ASSERT_EQ(RunProgram({"pdftotext", pdf, dir.File("report.txt")}, home), 0);
+    ASSERT_EQ(RunProgram({"pdftoppm", "-r", "144", "-gray", "-f", "1", "-l", "1", "-singlefile",
+                          pdf, dir.File("page")},
+                         home),
+              0);
+
+    std::ifstream text(dir.File("report.txt"));
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(text), {}).find("Ток Ом & <мОм> ёЁ А"),
+              std::string::npos);
+    const Page page = ReadPgm(dir.File("page.pgm"));
+    for (const Line& line : lines) {
+        for (double t : {0.05, 0.5, 0.95}) {
+            const double x = line.beginX + t * (line.endX - line.beginX);
+            const double y = kFirstParagraphTop + line.beginY + t * (line.endY - line.beginY);
+            EXPECT_TRUE(page.DarkNear(x, y)) << "no line at (" << x << ", " << y << ")";
+        }
+    }
+    EXPECT_FALSE(page.DarkNear(250, kFirstParagraphTop + 200)); // between the lines
+}
+
+} // namespace
+} // namespace tarvin::wordserver::testing
