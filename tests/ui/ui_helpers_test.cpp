@@ -1,0 +1,64 @@
+// The pieces every window relies on: the error guard, the message box, the decimal separator.
+
+#include "model/errors.h"
+#include "ui/handler_guard.h"
+#include "ui/locale_number_format.h"
+#include "ui/message_box_sink.h"
+#include "windows_fixture.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+namespace tarvin::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(HandlerGuard, EveryStandardErrorEndsTheHandlerWithItsMessage) {
+    RecordedMessages messages;
+    int after = 0;
+    for (const auto& fail : std::vector<std::function<void()>>{
+             [] { throw ConversionError("'x' is not a valid floating point value"); },
+             [] { throw DivisionByZeroError(); },
+             [] { throw std::out_of_range("out of range"); }}) {
+        RunHandler(messages, [&] {
+            fail();
+            ++after;
+        });
+    }
+    RunHandler(messages, [&] { ++after; });
+    EXPECT_EQ(after, 1);
+    EXPECT_THAT(messages.Texts, ElementsAre("'x' is not a valid floating point value",
+                                            "Floating point division by zero", "out of range"));
+}
+
+TEST(MessageBoxSink, ShowsTheTextInABoxTitledTarvinWithOk) {
+    QString title, text;
+    QList<QAbstractButton*> buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->buttons();
+        box->accept();
+    });
+    MessageBoxSink().ShowMessage("Нет данных по трансформатору !!!");
+    EXPECT_EQ(title, "Tarvin");
+    EXPECT_EQ(text, "Нет данных по трансформатору !!!");
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->text(), "OK");
+}
+
+TEST(LocaleNumberFormat, SeparatorOfTheRegionalSettings) {
+    for (auto [name, separator] :
+         {std::pair{"ru_RU", ','}, {"de_DE", ','}, {"en_US", '.'}, {"C", '.'}}) {
+        EXPECT_EQ(LocaleNumberFormat(QLocale(name)).DecimalSeparator, separator) << name;
+    }
+}
+
+} // namespace
+} // namespace tarvin::test
