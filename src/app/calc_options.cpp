@@ -15,6 +15,20 @@ void SetDecimalSeparator(CalcOptions& options, std::string_view value) {
     options.DecimalSeparator = value.front();
 }
 
+void SetReportPath(CalcOptions& options, std::string_view value) {
+    if (value.empty()) {
+        throw UsageError("--report needs a file or folder");
+    }
+    options.ReportPath = value;
+}
+
+void SetTemplatePath(CalcOptions& options, std::string_view value) {
+    if (value.empty()) {
+        throw UsageError("--template needs a file");
+    }
+    options.TemplatePath = value;
+}
+
 struct ValueOption {
     std::string_view Name;
     void (*Set)(CalcOptions&, std::string_view);
@@ -22,6 +36,8 @@ struct ValueOption {
 
 constexpr std::array kValueOptions{
     ValueOption{"--decimal-separator", SetDecimalSeparator},
+    ValueOption{"--report", SetReportPath},
+    ValueOption{"--template", SetTemplatePath},
 };
 
 const ValueOption* FindValueOption(std::string_view name) {
@@ -69,11 +85,14 @@ CalcOptions ParseCalcOptions(std::span<const std::string_view> args) {
     if (!options.Help && options.InputPath.empty()) {
         throw UsageError("no input file given");
     }
+    if (!options.TemplatePath.empty() && options.ReportPath.empty()) {
+        throw UsageError("--template is used only with --report");
+    }
     return options;
 }
 
 std::string_view CalcUsage() {
-    return R"(Usage: tarvin-calc [--decimal-separator ,|.] LINE.json
+    return R"(Usage: tarvin-calc [--decimal-separator ,|.] [--report FILE|DIR [--template FILE]] LINE.json
 
 Checks whether the protective device at the head of a 0.4 kV line disconnects a
 single-phase short circuit, with the same calculation as the Tarvin window
@@ -93,10 +112,17 @@ not checked).
 Options:
   --decimal-separator ,|.  separator of the number texts (default: the
                            system's regional settings)
+  --report FILE|DIR        also write the calculation report (.docx), as the
+                           window program's "Отчёт в Word" does: into FILE
+                           for one line, as "Отчёт 1.docx", "Отчёт 2.docx" ...
+                           into the folder DIR for an array of lines
+  --template FILE          the report template to fill (default: Отчёт.docx
+                           beside tarvin-calc)
   -h, --help               show this text
 
-Exit status: 0 when every line was calculated, 2 when the command line or the
-file is bad or any line failed; each failure is one line on standard error.
+Exit status: 0 when every line was calculated (and reported), 2 when the
+command line or the file is bad or any line failed; each failure is one line
+on standard error. A line whose report cannot be written counts as failed.
 )";
 }
 

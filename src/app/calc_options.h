@@ -13,6 +13,8 @@ struct CalcOptions {
     bool Help = false;
     std::optional<char> DecimalSeparator; // none: the system's
     std::string InputPath;
+    std::string ReportPath;   // empty: no report
+    std::string TemplatePath; // empty: the template beside the executable
 };
 
 // A command line that tarvin-calc does not understand.

@@ -1,5 +1,6 @@
 #include "app/calc_run.h"
 
+#include "app/calc_report.h"
 #include "app/line_result.h"
 #include "model/system_number_format.h"
 
@@ -7,8 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <system_error>
 
 namespace tarvin {
 
@@ -49,15 +53,46 @@ void ReportFailure(std::ostream& err, const std::string& where, const BadInput& 
     err << "tarvin-calc: " << where << ": " << failure.what() << '\n';
 }
 
-// Each line is a calculation of its own, as if the program had been started afresh.
-Json ResultOf(const Json& line, NumberFormat format) {
-    return LineResultJson(CalculateLine(line, format), format);
+// What one run asks of every line.
+struct LineJob {
+    NumberFormat Format;
+    std::optional<LineReports> Reports;
+    std::ostream& Warnings;
+};
+
+// Each line is a calculation of its own, as if the program had been started afresh. Its report,
+// when asked for, is part of it: a line whose report fails has failed.
+Json ResultOf(const Json& line, std::size_t index, const LineJob& job) {
+    const LineCalculation calculation = CalculateLine(line, job.Format);
+    if (job.Reports) {
+        WriteLineReport(calculation.Data, *job.Reports, job.Reports->FileFor(index), job.Format,
+                        job.Warnings);
+    }
+    return LineResultJson(calculation, job.Format);
 }
 
-int RunOneLine(const Json& line, const std::string& path, NumberFormat format, std::ostream& out,
+std::optional<LineReports> ReportsOf(const CalcOptions& options, bool oneFilePerLine) {
+    if (options.ReportPath.empty()) {
+        return std::nullopt;
+    }
+    LineReports reports{options.TemplatePath.empty() ? DefaultReportTemplate()
+                                                     : std::filesystem::path(options.TemplatePath),
+                        options.ReportPath, oneFilePerLine};
+    if (oneFilePerLine) {
+        std::error_code error;
+        std::filesystem::create_directories(reports.Output, error);
+        if (error) {
+            throw BadInput("--report " + options.ReportPath,
+                           "the folder cannot be made: " + error.message());
+        }
+    }
+    return reports;
+}
+
+int RunOneLine(const Json& line, const std::string& path, const LineJob& job, std::ostream& out,
                std::ostream& err) {
     try {
-        out << ResultOf(line, format).dump(2) << '\n';
+        out << ResultOf(line, 0, job).dump(2) << '\n';
         return 0;
     } catch (const BadInput& failure) {
         ReportFailure(err, path, failure);
@@ -65,13 +100,13 @@ int RunOneLine(const Json& line, const std::string& path, NumberFormat format, s
     }
 }
 
-int RunLines(const Json& lines, const std::string& path, NumberFormat format, std::ostream& out,
+int RunLines(const Json& lines, const std::string& path, const LineJob& job, std::ostream& out,
              std::ostream& err) {
     Json results = Json::array();
     int status = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         try {
-            results.push_back(ResultOf(lines[i], format));
+            results.push_back(ResultOf(lines[i], i, job));
         } catch (const BadInput& failure) {
             results.push_back({{"error", failure.what()}});
             ReportFailure(err, path + "[" + std::to_string(i) + "]", failure);
@@ -93,10 +128,15 @@ int RunCalculator(const CalcOptions& options, std::ostream& out, std::ostream& e
         options.DecimalSeparator ? NumberFormat{*options.DecimalSeparator} : SystemNumberFormat();
     try {
         const Json document = ParseFile(options.InputPath);
-        if (document.is_array()) {
-            return RunLines(document, options.InputPath, format, out, err);
+        const LineJob job{format, ReportsOf(options, document.is_array()), err};
+        std::optional<ReportWord> word;
+        if (job.Reports) {
+            word.emplace();
         }
-        return RunOneLine(document, options.InputPath, format, out, err);
+        if (document.is_array()) {
+            return RunLines(document, options.InputPath, job, out, err);
+        }
+        return RunOneLine(document, options.InputPath, job, out, err);
     } catch (const BadInput& failure) {
         err << "tarvin-calc: " << failure.what() << '\n';
         return kExitBadInput;

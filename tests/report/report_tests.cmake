@@ -12,3 +12,18 @@ target_compile_definitions(tarvin_report_test_fixture PRIVATE
 tarvin_add_test(report_sequence_test report_sequence_test.cpp)
 target_link_libraries(report_sequence_test PRIVATE tarvin_report_test_fixture tarvin_test_support)
 add_dependencies(report_sequence_test tarvin_report_template)
+
+# Reports written by our Word into real documents.
+add_library(tarvin_report_docx_fixture STATIC report_docx_fixture.cpp)
+target_link_libraries(tarvin_report_docx_fixture PUBLIC PkgConfig::LIBZIP pugixml::pugixml)
+
+tarvin_add_test(report_document_test report_document_test.cpp)
+target_link_libraries(report_document_test PRIVATE
+    tarvin_report_test_fixture tarvin_report_docx_fixture tarvin_wordserver)
+add_dependencies(report_document_test tarvin_report_template)
+
+# tarvin-calc --report runs the binary itself.
+tarvin_add_test(report_cli_test report_cli_test.cpp)
+target_link_libraries(report_cli_test PRIVATE tarvin_report_test_fixture tarvin_report_docx_fixture)
+add_dependencies(report_cli_test tarvin-calc tarvin_report_template)
+target_compile_definitions(report_cli_test PRIVATE TARVIN_CALC_PATH="$<TARGET_FILE:tarvin-calc>")

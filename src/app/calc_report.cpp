@@ -1,0 +1,89 @@
+#include "app/calc_report.h"
+
+#include "app/line_fields.h"
+#include "model/errors.h"
+#include "report/report_generation.h"
+#include "report/word_adapter.h"
+#include "wordserver/word_server.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace tarvin {
+namespace {
+
+// The command line has no window to show progress in.
+class NoProgress : public ReportProgress {
+public:
+    void Show() override {}
+    void SetPosition(int) override {}
+    void Close() override {}
+};
+
+class CollectedMessages : public MessageSink {
+public:
+    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+    std::vector<std::string> Messages;
+};
+
+// The reports are files for later; none of them is opened.
+class NoViewer : public wordserver::DocumentOpener {
+public:
+    void Open(const std::string&) override {}
+};
+
+std::string ReportField(const std::filesystem::path& file) {
+    return "report " + file.string();
+}
+
+} // namespace
+
+std::filesystem::path LineReports::FileFor(std::size_t index) const {
+    if (!OneFilePerLine) {
+        return Output;
+    }
+    return Output / ("Отчёт " + std::to_string(index + 1) + ".docx");
+}
+
+std::filesystem::path DefaultReportTemplate() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return executable.parent_path() / kReportTemplateName;
+}
+
+ReportWord::ReportWord() {
+    wordserver::RegisterWordApplication(std::make_shared<NoViewer>());
+}
+
+ReportWord::~ReportWord() {
+    WordRelease();
+}
+
+void WriteLineReport(const TCalcData& data, const LineReports& reports,
+                     const std::filesystem::path& file, NumberFormat format,
+                     std::ostream& warnings) {
+    NoProgress progress;
+    CollectedMessages messages;
+    const ReportRequest request{reports.Template, {file.parent_path(), file}, format};
+    std::optional<std::filesystem::path> written;
+    try {
+        written = GenerateReport(data.Results, request, progress, messages);
+    } catch (const CalcError& error) {
+        throw BadInput(ReportField(file), error.what());
+    }
+    if (!written) {
+        std::string reasons;
+        for (const std::string& message : messages.Messages) {
+            reasons += (reasons.empty() ? "" : "; ") + message;
+        }
+        throw BadInput(ReportField(file), reasons);
+    }
+    for (const std::string& message : messages.Messages) {
+        warnings << "tarvin-calc: " << ReportField(file) << ": " << message << '\n';
+    }
+}
+
+} // namespace tarvin

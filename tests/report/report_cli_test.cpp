@@ -1,0 +1,126 @@
+#include "report_docx_fixture.h"
+#include "report_line_fixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace tarvin {
+namespace {
+
+using testing::Occurrences;
+
+const std::string kLine =
+    R"({"transformer": {"power": "400", "voltage": "6-10", "connection": "Y/Y0"},
+  "arc_resistance": "15",
+  "sections": [{"kind": "Кабель с ПВХ изоляцией", "material": "Алюминий", "length": "250",
+                "phase": "120", "neutral": "120"}],
+  "device": {"kind": "Автомат. выкл.", "rated": "32", "safety": "1.20", "multiple": "5 - В"}})";
+const std::string kTwoSectionLine = R"({"transformer": {"power": "250", "connection": "T/Y0"},
+  "arc_resistance": "20",
+  "sections": [{"kind": "Шина", "material": "Медь", "length": "10", "phase": "60х6",
+                "neutral": "40х4"},
+               {"kind": "Неизолированный провод", "material": "Алюминий", "length": "300",
+                "phase": "50", "neutral": "35"}],
+  "device": {"kind": "Предохранитель", "rated": "63", "safety": "1.10"}})";
+
+struct Outcome {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+class ReportCliTest : public ::testing::Test {
+protected:
+    std::filesystem::path Write(const std::string& name, const std::string& text) {
+        const auto path = scratch.Path() / name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    // Runs tarvin-calc with the arguments, each quoted for the shell.
+    Outcome RunCalc(const std::vector<std::string>& args) {
+        std::string command = "'" TARVIN_CALC_PATH "' --decimal-separator ,";
+        for (const std::string& arg : args) {
+            command += " '" + arg + "'";
+        }
+        const auto out = scratch.Path() / "out.txt";
+        const auto err = scratch.Path() / "err.txt";
+        command += " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing::ReadBytes(out),
+                testing::ReadBytes(err)};
+    }
+
+    testing::ScratchFolder scratch;
+};
+
+TEST_F(ReportCliTest, OneLineGivesOneFilledReport) {
+    const auto report = scratch.Path() / "Линия 1.docx";
+    const Outcome outcome = RunCalc({"--report", report.string(), Write("line.json", kLine)});
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+    EXPECT_TRUE(outcome.Err.empty());
+    EXPECT_NE(outcome.Out.find("1065,4"), std::string::npos);
+    const std::string xml = testing::DocumentXml(report);
+    EXPECT_EQ(xml.find("##"), std::string::npos);
+    EXPECT_EQ(testing::CountDrawings(xml).InDiagramParagraph, 8);
+    EXPECT_NE(xml.find("1065,4"), std::string::npos);
+}
+
+TEST_F(ReportCliTest, AnArrayGivesAReportPerLineInAFolderMadeForThem) {
+    const auto folder = scratch.Path() / "Подстанция 12";
+    const Outcome outcome =
+        RunCalc({"--report", folder.string(),
+                 Write("lines.json", "[" + kLine + "," + kTwoSectionLine + "]")});
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+    const struct {
+        const char* file;
+        int lines;
+    } reports[] = {{"Отчёт 1.docx", 8}, {"Отчёт 2.docx", 14}};
+    for (const auto& r : reports) {
+        const std::string xml = testing::DocumentXml(folder / r.file);
+        EXPECT_EQ(xml.find("##"), std::string::npos) << r.file;
+        EXPECT_EQ(testing::CountDrawings(xml).InDiagramParagraph, r.lines) << r.file;
+    }
+}
+
+TEST_F(ReportCliTest, ALineWhoseReportFailsHasFailed) {
+    const auto report = scratch.Path() / "r.docx";
+    const auto missing = scratch.Path() / "нет.docx";
+    const Outcome outcome = RunCalc(
+        {"--report", report.string(), "--template", missing.string(), Write("line.json", kLine)});
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_TRUE(outcome.Out.empty());
+    EXPECT_NE(outcome.Err.find("Не удалось открыть шаблон отчёта: " + missing.string() +
+                               " (файл не найден)"),
+              std::string::npos)
+        << outcome.Err;
+    EXPECT_FALSE(std::filesystem::exists(report));
+}
+
+TEST_F(ReportCliTest, AFirmsOwnTemplateIsFilledAndWhatItLacksIsTold) {
+    std::string xml = testing::DocumentXml(testing::BuiltTemplate());
+    xml.replace(xml.find("##rfbm&amp;"), 11, "");
+    const auto own = scratch.Path() / "Наш шаблон.docx";
+    testing::WriteWithDocumentXml(testing::BuiltTemplate(), own, xml);
+    const auto report = scratch.Path() / "r.docx";
+
+    const Outcome outcome = RunCalc(
+        {"--report", report.string(), "--template", own.string(), Write("line.json", kLine)});
+
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_NE(outcome.Err.find("В шаблоне отчёта не найдены метки: ##rfbm&"), std::string::npos)
+        << outcome.Err;
+    EXPECT_EQ(testing::DocumentXml(report).find("##"), std::string::npos);
+}
+
+TEST_F(ReportCliTest, ATemplateWithoutAReportIsAUsageError) {
+    const Outcome outcome =
+        RunCalc({"--template", testing::BuiltTemplate().string(), Write("line.json", kLine)});
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_NE(outcome.Err.find("--template is used only with --report"), std::string::npos);
+}
+
+} // namespace
+} // namespace tarvin
