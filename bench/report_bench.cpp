@@ -1,0 +1,96 @@
+// The whole report of a five-section line, through the code behind "Отчёт в Word" without its
+// window: our Word opens a copy of the built template, the 103 fills and 32 lines are made and
+// the document is written. The invokes counter is the number of automation calls the report
+// makes, counted on the recording stand-in, which takes the same path.
+#include "app/line_calculation.h"
+#include "recording_word.h"
+#include "report/report_generation.h"
+#include "report/word_adapter.h"
+#include "wordserver/word_server.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using namespace tarvin;
+
+constexpr NumberFormat kComma{','};
+
+const char* const kFiveSectionLine = R"({
+  "transformer": {"power": "630", "voltage": "6-10", "connection": "Y/Y0"},
+  "arc_resistance": "15",
+  "sections": [
+    {"kind": "Кабель с ПВХ изоляцией", "material": "Алюминий", "length": "120", "phase": "240", "neutral": "120"},
+    {"kind": "Кабель с бумажной изоляцией", "material": "Медь", "length": "80", "phase": "95", "neutral": "50"},
+    {"kind": "Неизолированный провод", "material": "Алюминий", "length": "300", "phase": "70", "neutral": "50"},
+    {"kind": "Шина", "material": "Медь", "length": "12", "phase": "60х6", "neutral": "40х4"},
+    {"kind": "Кабель с ПВХ изоляцией", "material": "Медь", "length": "40,5", "phase": "16", "neutral": "10"}],
+  "device": {"kind": "Автомат. выкл.", "rated": "100", "safety": "1.20", "multiple": "5 - В"}})";
+
+class NoViewer : public wordserver::DocumentOpener {
+public:
+    void Open(const std::string&) override {}
+};
+
+class NoProgress : public ReportProgress {
+public:
+    void Show() override {}
+    void SetPosition(int) override {}
+    void Close() override {}
+};
+
+class Messages : public MessageSink {
+public:
+    void ShowMessage(const std::string& text) override { Shown.push_back(text); }
+    std::vector<std::string> Shown;
+};
+
+TCalcResults FiveSectionResults() {
+    return CalculateLine(Json::parse(kFiveSectionLine), kComma).Data.Results;
+}
+
+std::size_t CountInvokes(const TCalcResults& results, const ReportRequest& request) {
+    testing::RecordingWord word;
+    word.ServeAs("Word.Application");
+    NoProgress progress;
+    Messages messages;
+    const auto report = GenerateReport(results, request, progress, messages);
+    if (report) {
+        std::filesystem::remove(*report);
+    }
+    WordRelease();
+    return word.Invokes().size();
+}
+
+void WholeReport(benchmark::State& state) {
+    const TCalcResults results = FiveSectionResults();
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("tarvin-report-bench-" + std::to_string(::getpid()));
+    const ReportRequest request{TARVIN_REPORT_TEMPLATE, {folder, {}}, kComma};
+    const std::size_t invokes = CountInvokes(results, request);
+
+    wordserver::RegisterWordApplication(std::make_shared<NoViewer>());
+    NoProgress progress;
+    Messages messages;
+    for (auto _ : state) {
+        const auto report = GenerateReport(results, request, progress, messages);
+        state.PauseTiming();
+        if (!report || !messages.Shown.empty()) {
+            state.SkipWithError("the report failed");
+            break;
+        }
+        std::filesystem::remove(*report);
+        state.ResumeTiming();
+    }
+    WordRelease();
+    std::filesystem::remove_all(folder);
+    state.counters["invokes"] = static_cast<double>(invokes);
+}
+
+BENCHMARK(WholeReport)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();
