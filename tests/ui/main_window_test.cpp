@@ -144,6 +144,19 @@ TEST_F(WindowsTest, ErrorInTheCalculationIsShownAndTheProgramGoesOn) {
     EXPECT_TRUE(w.Form1.Button3->isEnabled());
 }
 
+TEST_F(WindowsTest, ZeroDenominatorIsShownAndNoResultIsWritten) {
+    driver::PickTransformer(w.Form1, "400", "", "Y/Y0"); // no impedance: ZT3 stays 0
+    driver::SectionEntry zeroLength = PvcAluminium250();
+    zeroLength.Length = "0";
+    driver::EnterSection(w.Form1, w.Form2, 1, zeroLength);
+    driver::TypeArcResistance(w.Form1, "0");
+    driver::EnterDevice(w.Form1, w.Form3, {"Автомат. выкл.", "32", "1.20", "5 - В"});
+    driver::Calculate(w.Form1);
+    EXPECT_THAT(messages.Texts, ElementsAre("Floating point division by zero"));
+    EXPECT_EQ(w.Form1.Edit2->text(), "");
+    EXPECT_FALSE(w.Form1.Button1->isEnabled());
+}
+
 TEST_F(WindowsTest, LargeArcResistanceGetsAdviceAfterTheResults) {
     EnterExampleLine();
     for (auto [arc, advised] : {std::pair{"40", false}, {"41", true}}) {
