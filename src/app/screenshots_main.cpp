@@ -39,19 +39,7 @@ void Show(QWidget* window) {
     QApplication::processEvents();
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
-    if (!dir.mkpath(".")) {
-        std::cerr << "cannot create " << dir.path().toStdString() << '\n';
-        return 1;
-    }
-
+bool WriteScreenshots(const QDir& dir) {
     PrintedMessages messages;
     TWindowSet w(messages, NumberFormat{','});
     Show(&w.Form1);
@@ -83,5 +71,27 @@ int main(int argc, char* argv[]) {
     ok = Save(&w.Form3, dir, "device-breaker") && ok;
     driver::FillDeviceDialog(w.Form3, {"Предохранитель", "63", "1.15", ""});
     ok = Save(&w.Form3, dir, "device-fuse") && ok;
-    return ok ? 0 : 1;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    if (!dir.mkpath(".")) {
+        std::cerr << "cannot create " << dir.path().toStdString() << '\n';
+        return 1;
+    }
+
+    try {
+        return WriteScreenshots(dir) ? 0 : 1;
+    } catch (const std::exception& error) {
+        // A window that no longer behaves as the steps expect.
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
 }
