@@ -1,7 +1,9 @@
 #include "ui/TForm1.h"
 
 #include "model/transformer_table.h"
+#include "report/report_generation.h"
 #include "ui/TForm3.h"
+#include "ui/TForm9.h"
 #include "ui/TSectionDialog.h"
 #include "ui/event_hooks.h"
 #include "ui/handler_guard.h"
@@ -142,8 +144,13 @@ void TForm1::Button5Click() {
     close();
 }
 
+void TForm1::AttachProgressWindow(TForm9* progressWindow) {
+    progressWindow_ = progressWindow;
+}
+
 void TForm1::Button6Click() {
-    // The Word report is wired in separately.
+    const ReportRequest request{ReportTemplatePath(), {ReportsFolder(), {}}, format_};
+    GenerateReport(CalcData.Results, request, *progressWindow_, sink_);
 }
 
 void TForm1::Edit1KeyPress(QChar& key) {

@@ -12,6 +12,7 @@ namespace tarvin {
 
 class TSectionDialog;
 class TForm3;
+class TForm9;
 
 // The main window: the input page (transformer, sections, arc resistance, device, calculation)
 // and the results page. It owns the one calculation data record of the run.
@@ -24,6 +25,8 @@ public:
     // The dialogs that the links and "Выбрать" show; sectionDialogs[0] is section 1's.
     void AttachDialogs(const std::array<TSectionDialog*, kSectionCount>& sectionDialogs,
                        TForm3* deviceDialog);
+    // The progress window of the Word report.
+    void AttachProgressWindow(TForm9* progressWindow);
 
     TCalcData CalcData;
 
@@ -68,6 +71,7 @@ private:
     NumberFormat format_;
     std::array<TSectionDialog*, kSectionCount> sectionDialogs_{};
     TForm3* deviceDialog_ = nullptr;
+    TForm9* progressWindow_ = nullptr;
     std::array<ClickableLabel*, kSectionCount> links_;
     std::array<std::array<QLabel*, 5>, kSectionCount> gridRows_;
     std::array<ResultRow, kSectionCount> resultRows_;

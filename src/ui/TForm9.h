@@ -4,6 +4,7 @@
 #include "ui_TForm9.h"
 
 #include <QDialog>
+#include <filesystem>
 
 namespace tarvin {
 
@@ -20,5 +21,11 @@ public:
     void SetPosition(int position) override;
     void Close() override;
 };
+
+// The template beside the program's executable.
+std::filesystem::path ReportTemplatePath();
+
+// The "Tarvin" folder in the user's documents folder, where each report gets a file of its own.
+std::filesystem::path ReportsFolder();
 
 } // namespace tarvin
