@@ -27,3 +27,10 @@ tarvin_add_test(report_cli_test report_cli_test.cpp)
 target_link_libraries(report_cli_test PRIVATE tarvin_report_test_fixture tarvin_report_docx_fixture)
 add_dependencies(report_cli_test tarvin-calc tarvin_report_template)
 target_compile_definitions(report_cli_test PRIVATE TARVIN_CALC_PATH="$<TARGET_FILE:tarvin-calc>")
+
+# "Отчёт в Word" through the real windows, offscreen.
+add_executable(report_window_test report_window_test.cpp)
+target_link_libraries(report_window_test PRIVATE
+    tarvin_report_test_fixture tarvin_test_support tarvin_ui_driver GTest::gtest_main)
+gtest_discover_tests(report_window_test DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -1,0 +1,174 @@
+#include "recording_word.h"
+#include "report/word_adapter.h"
+#include "report_line_fixture.h"
+#include "ui/TForm9.h"
+#include "ui/driver/line_entry.h"
+#include "ui/driver/widget_driver.h"
+#include "ui/window_set.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tarvin {
+namespace {
+
+// The windows need an application object; the documents folder is a scratch folder's, so that
+// reports land where the test looks for them and nowhere else.
+class WindowsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        home_ = std::make_unique<testing::ScratchFolder>();
+        qputenv("HOME", QByteArray::fromStdString(home_->Path().string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home_->Path() / ".config").string()));
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override {
+        app_.reset();
+        home_.reset();
+    }
+
+private:
+    int argc_ = 1;
+    char name_[20] = "report_window_test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<testing::ScratchFolder> home_;
+    std::unique_ptr<QApplication> app_;
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WindowsEnvironment);
+
+class ReportWindowTest : public ::testing::Test {
+protected:
+    ReportWindowTest() {
+        word.ServeAs("Word.Application");
+        w.Form1.AttachProgressWindow(&form9);
+        w.Form1.show();
+        QApplication::processEvents();
+        std::filesystem::remove_all(ReportsFolder());
+    }
+    ~ReportWindowTest() override {
+        WordRelease();
+        std::filesystem::remove_all(ReportsFolder());
+    }
+
+    void CalculateExampleLine() {
+        driver::PickTransformer(w.Form1, "400", "6-10", "Y/Y0");
+        driver::EnterSection(w.Form1, w.Form2, 1,
+                             {"Кабель с ПВХ изоляцией", "Алюминий", "250", "120", "120"});
+        driver::TypeArcResistance(w.Form1, "15");
+        driver::EnterDevice(w.Form1, w.Form3, {"Автомат. выкл.", "32", "1.20", "5 - В"});
+        driver::Calculate(w.Form1);
+        driver::Click(w.Form1.Button1);
+    }
+
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> names;
+        if (std::filesystem::exists(ReportsFolder())) {
+            for (const auto& entry : std::filesystem::directory_iterator(ReportsFolder())) {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        return names;
+    }
+
+    std::vector<std::string> TextsOf(const std::string& placeholder) const {
+        std::vector<std::string> texts;
+        for (const auto& fill : word.Fills()) {
+            if (fill.placeholder == placeholder) {
+                texts.push_back(fill.text.value_or("<not replaced>"));
+            }
+        }
+        return texts;
+    }
+
+    testing::RecordingWord word;
+    testing::RecordedMessages messages;
+    TWindowSet w{messages, NumberFormat{','}};
+    TForm9 form9{&w.Form1};
+};
+
+TEST_F(ReportWindowTest, TheProgressWindowAsItIsLaidOut) {
+    EXPECT_EQ(form9.windowTitle(), QString("Генерация отчёта"));
+    EXPECT_EQ(form9.size(), QSize(299, 89));
+    EXPECT_EQ(form9.minimumSize(), form9.maximumSize());
+    const Qt::WindowFlags flags = form9.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form9.ProgressBar1->geometry(), QRect(21, 19, 252, 22));
+    EXPECT_EQ(form9.ProgressBar1->minimum(), 0);
+    EXPECT_EQ(form9.ProgressBar1->maximum(), 100);
+    EXPECT_FALSE(form9.isVisible());
+
+    w.Form1.move(140, 90);
+    form9.Show();
+    EXPECT_TRUE(form9.isVisible());
+    // Odd sizes and the frame leave a few pixels either way.
+    const QPoint offset = form9.geometry().center() - w.Form1.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4);
+    form9.SetPosition(57);
+    EXPECT_EQ(form9.ProgressBar1->value(), 57);
+    form9.Close();
+    EXPECT_FALSE(form9.isVisible());
+}
+
+TEST_F(ReportWindowTest, ReportButtonFillsANewDocumentAndTheBarReaches100) {
+    CalculateExampleLine();
+    driver::Click(w.Form1.Button6);
+
+    EXPECT_TRUE(messages.Messages.empty()) << ::testing::PrintToString(messages.Messages);
+    EXPECT_EQ(word.Fills().size(), 103u);
+    EXPECT_EQ(word.AddLines().size(), 8u);
+    EXPECT_EQ(form9.ProgressBar1->value(), 100);
+    EXPECT_FALSE(form9.isVisible());
+    const std::vector<std::string> reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].starts_with("Отчёт ")) << reports[0];
+    EXPECT_EQ(TextsOf("##aik&"), std::vector<std::string>{"1065,4"});
+}
+
+TEST_F(ReportWindowTest, TheReportDescribesTheCalculationNotLaterChoices) {
+    CalculateExampleLine();
+    driver::Click(w.Form1.Button2);
+    driver::EnterDevice(w.Form1, w.Form3, {"Автомат. выкл.", "100", "1.20", "5 - В"});
+    driver::Click(w.Form1.Button1);
+    driver::Click(w.Form1.Button6);
+    EXPECT_EQ(TextsOf("##azt&"), std::vector<std::string>{"31,5"});
+    EXPECT_EQ(TextsOf("##at&"), (std::vector<std::string>{"189", "189"}));
+}
+
+TEST_F(ReportWindowTest, FailuresAreShownAndTheWindowCloses) {
+    const struct {
+        const char* what;
+        void (*arrange)(testing::RecordingWord&, TCalcData&);
+        const char* message;
+    } cases[] = {
+        {"Word does not start",
+         [](testing::RecordingWord& word, TCalcData&) { word.FailCreation(); },
+         "Не удалось запустить Word"},
+        {"a text that does not convert",
+         [](testing::RecordingWord&, TCalcData& data) {
+             data.Results.Inputs.Protection.SafetyFactor = "1.2";
+         },
+         "'1.2' is not a valid floating point value"},
+    };
+    CalculateExampleLine();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.Messages.clear();
+        word.AllowCreation();
+        c.arrange(word, w.Form1.CalcData);
+        driver::Click(w.Form1.Button6);
+        EXPECT_EQ(messages.Messages, std::vector<std::string>{c.message});
+        EXPECT_FALSE(form9.isVisible());
+        EXPECT_TRUE(Reports().empty());
+    }
+}
+
+} // namespace
+} // namespace tarvin
