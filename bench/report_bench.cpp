@@ -34,13 +34,6 @@ public:
     void Open(const std::string&) override {}
 };
 
-class NoProgress : public ReportProgress {
-public:
-    void Show() override {}
-    void SetPosition(int) override {}
-    void Close() override {}
-};
-
 class Messages : public MessageSink {
 public:
     void ShowMessage(const std::string& text) override { Shown.push_back(text); }

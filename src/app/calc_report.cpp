@@ -15,14 +15,6 @@
 namespace tarvin {
 namespace {
 
-// The command line has no window to show progress in.
-class NoProgress : public ReportProgress {
-public:
-    void Show() override {}
-    void SetPosition(int) override {}
-    void Close() override {}
-};
-
 class CollectedMessages : public MessageSink {
 public:
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }

@@ -12,6 +12,14 @@ public:
     virtual void Close() = 0;
 };
 
+// For reports made where there is no window to show progress in.
+class NoProgress : public ReportProgress {
+public:
+    void Show() override {}
+    void SetPosition(int) override {}
+    void Close() override {}
+};
+
 // Moves the bar by explicit steps from 0.
 class ProgressSteps {
 public:
