@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace tarvin {
@@ -44,8 +45,14 @@ std::string Joined(const std::vector<std::string>& names) {
     return text;
 }
 
-ReportFile CreateReportFile(const ReportDestination& destination, const std::string& bytes) {
+ReportFile CreateReportFile(const ReportRequest& request, const std::string& bytes) {
+    const ReportDestination& destination = request.Destination;
     if (!destination.File.empty()) {
+        std::error_code ignored;
+        if (std::filesystem::equivalent(destination.File, request.TemplatePath, ignored)) {
+            throw ReportFileError("отчёт не может заменить свой шаблон " +
+                                  request.TemplatePath.string());
+        }
         return ReportFile::CreateAt(destination.File, bytes);
     }
     return ReportFile::CreateIn(destination.Folder, bytes, std::chrono::system_clock::now());
@@ -86,7 +93,7 @@ Outcome Produce(const TCalcResults& results, const ReportRequest& request,
     }
     std::optional<ReportFile> file;
     try {
-        file.emplace(CreateReportFile(request.Destination, templateBytes));
+        file.emplace(CreateReportFile(request, templateBytes));
     } catch (const ReportFileError& e) {
         outcome.Messages.push_back(kReportNotCreated + e.what());
         return outcome;

@@ -115,6 +115,17 @@ TEST_F(ReportCliTest, AFirmsOwnTemplateIsFilledAndWhatItLacksIsTold) {
     EXPECT_EQ(testing::DocumentXml(report).find("##"), std::string::npos);
 }
 
+TEST_F(ReportCliTest, TheTemplateIsNeverTheReport) {
+    const auto own = scratch.Path() / "Шаблон.docx";
+    std::filesystem::copy_file(testing::BuiltTemplate(), own);
+    const Outcome outcome =
+        RunCalc({"--report", own.string(), "--template", own.string(), Write("line.json", kLine)});
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_NE(outcome.Err.find("отчёт не может заменить свой шаблон"), std::string::npos)
+        << outcome.Err;
+    EXPECT_EQ(testing::ReadBytes(own), testing::ReadBytes(testing::BuiltTemplate()));
+}
+
 TEST_F(ReportCliTest, ATemplateWithoutAReportIsAUsageError) {
     const Outcome outcome =
         RunCalc({"--template", testing::BuiltTemplate().string(), Write("line.json", kLine)});
