@@ -4,21 +4,17 @@
 
 namespace tarvin::automation {
 
-namespace {
-
-std::string_view KindName(InvokeKind kind) {
+std::string_view InvokeKindName(InvokeKind kind) {
     switch (kind) {
     case InvokeKind::Read:
         return "read";
     case InvokeKind::Set:
         return "set";
     case InvokeKind::Call:
-        return "called";
+        return "call";
     }
-    return "invoked";
+    return "invoke";
 }
-
-} // namespace
 
 void ExpectArguments(std::string_view member, const Arguments& args, std::size_t count) {
     if (args.size() != count) {
@@ -34,7 +30,8 @@ void ThrowUnknownMember(std::string_view className, std::string_view member) {
 
 void ThrowWrongKind(std::string_view className, std::string_view member, InvokeKind kind) {
     throw AutomationError("Member not found: " + std::string(className) + "." +
-                          std::string(member) + " cannot be " + std::string(KindName(kind)));
+                          std::string(member) + " does not serve a " +
+                          std::string(InvokeKindName(kind)));
 }
 
 } // namespace tarvin::automation

@@ -18,6 +18,9 @@ template <class T> struct Member {
     Variant (T::*handler)(const Arguments&);
 };
 
+// "read", "set" or "call", for descriptions of invokes.
+std::string_view InvokeKindName(InvokeKind kind);
+
 // Throws AutomationError unless args holds exactly `count` values.
 void ExpectArguments(std::string_view member, const Arguments& args, std::size_t count);
 

@@ -37,36 +37,14 @@ std::string LauncherFailure(int status) {
     }
 }
 
-class SpawnActions {
+// A posix_spawn setting, initialised and destroyed with the functions made for it.
+template <class T, int (*Init)(T*), int (*Destroy)(T*)> class SpawnSetting {
 public:
-    SpawnActions() {
-        posix_spawn_file_actions_init(&actions_);
-        // The viewer must not read the program's input.
-        posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    }
-    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
-    const posix_spawn_file_actions_t* get() const { return &actions_; }
-
-private:
-    posix_spawn_file_actions_t actions_;
-};
-
-class SpawnAttributes {
-public:
-    SpawnAttributes() {
-        posix_spawnattr_init(&attributes_);
-        // Its own session: signals meant for the program (a terminal's Ctrl+C) spare the viewer.
-        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSID);
-    }
-    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
-    SpawnAttributes(const SpawnAttributes&) = delete;
-    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
-    const posix_spawnattr_t* get() const { return &attributes_; }
-
-private:
-    posix_spawnattr_t attributes_;
+    SpawnSetting() { Init(&value); }
+    ~SpawnSetting() { Destroy(&value); }
+    SpawnSetting(const SpawnSetting&) = delete;
+    SpawnSetting& operator=(const SpawnSetting&) = delete;
+    T value;
 };
 
 // xdg-open gets the path as its one argument, with no shell in between, so nothing in the path
@@ -80,11 +58,17 @@ public:
         std::string program = "xdg-open";
         std::string argument = absolutePath;
         char* argv[] = {program.data(), argument.data(), nullptr};
-        SpawnActions actions;
-        SpawnAttributes attributes;
+        SpawnSetting<posix_spawn_file_actions_t, posix_spawn_file_actions_init,
+                     posix_spawn_file_actions_destroy>
+            actions;
+        // The viewer must not read the program's input.
+        posix_spawn_file_actions_addopen(&actions.value, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        SpawnSetting<posix_spawnattr_t, posix_spawnattr_init, posix_spawnattr_destroy> attributes;
+        // Its own session: signals meant for the program (a terminal's Ctrl+C) spare the viewer.
+        posix_spawnattr_setflags(&attributes.value, POSIX_SPAWN_SETSID);
         pid_t pid = 0;
         if (const int error =
-                posix_spawnp(&pid, "xdg-open", actions.get(), attributes.get(), argv, environ)) {
+                posix_spawnp(&pid, "xdg-open", &actions.value, &attributes.value, argv, environ)) {
             throw std::runtime_error("no application can be started to show it (xdg-open: " +
                                      std::string(std::strerror(error)) + ")");
         }

@@ -49,7 +49,7 @@ TEST(Dispatch, RefusesUnknownMembersWrongKindsAndWrongArgumentCounts) {
     EXPECT_EQ(Failure(counter, "Reset", InvokeKind::Call, {}),
               "Unknown name: Counter has no member \"Reset\"");
     EXPECT_EQ(Failure(counter, "Increment", InvokeKind::Set, {std::int32_t{1}}),
-              "Member not found: Counter.Increment cannot be set");
+              "Member not found: Counter.Increment does not serve a set");
     EXPECT_EQ(Failure(counter, "Value", InvokeKind::Set, {}),
               "Wrong number of arguments: Value takes 1, got 0");
 }

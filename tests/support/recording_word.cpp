@@ -1,5 +1,6 @@
 #include "recording_word.h"
 
+#include "automation/dispatch.h"
 #include "automation/member_name.h"
 #include "automation/registry.h"
 
@@ -151,18 +152,6 @@ Variant FakeObject::Invoke(std::string_view member, InvokeKind kind, const Argum
     return Lookup(member, kind, args.size()).result(*this, args);
 }
 
-std::string_view KindWord(InvokeKind kind) {
-    switch (kind) {
-    case InvokeKind::Read:
-        return "read";
-    case InvokeKind::Set:
-        return "set";
-    case InvokeKind::Call:
-        return "call";
-    }
-    return "?";
-}
-
 std::string DescribeValue(const Variant& value) {
     struct Describer {
         std::string operator()(std::monostate) const { return "empty"; }
@@ -182,8 +171,8 @@ std::string DescribeValue(const Variant& value) {
 } // namespace
 
 std::string DescribeInvoke(const RecordingWord::Invoke& invoke) {
-    std::string text =
-        invoke.object + " " + std::string(KindWord(invoke.kind)) + " " + invoke.member + "(";
+    std::string text = invoke.object + " " + std::string(automation::InvokeKindName(invoke.kind)) +
+                       " " + invoke.member + "(";
     for (std::size_t i = 0; i < invoke.args.size(); ++i) {
         text += (i ? ", " : "") + DescribeValue(invoke.args[i]);
     }
