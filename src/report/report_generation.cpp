@@ -74,6 +74,31 @@ void ShowReport(ReportFile& file, const std::string& templateBytes, Outcome& out
     outcome.Report = file.Path();
 }
 
+// A new copy of the template, opened in Word; nothing when that failed, and outcome says why.
+std::optional<ReportFile> OpenCopy(const ReportRequest& request, std::string& templateBytes,
+                                   Outcome& outcome) {
+    const std::string templatePath = request.TemplatePath.string();
+    try {
+        templateBytes = ReadTemplate(request.TemplatePath);
+    } catch (const ReportFileError& e) {
+        outcome.Messages.push_back(kTemplateNotOpened + templatePath + " (" + e.what() + ")");
+        return std::nullopt;
+    }
+    std::optional<ReportFile> file;
+    try {
+        file.emplace(CreateReportFile(request, templateBytes));
+    } catch (const ReportFileError& e) {
+        outcome.Messages.push_back(kReportNotCreated + e.what());
+        return std::nullopt;
+    }
+    if (!WordOpenDocument(file->Path().string())) {
+        outcome.Messages.push_back(kTemplateNotOpened + templatePath + " (" + kTemplateDamaged +
+                                   ")");
+        return std::nullopt;
+    }
+    return file;
+}
+
 Outcome Produce(const TCalcResults& results, const ReportRequest& request,
                 ReportProgress& progress) {
     Outcome outcome;
@@ -82,28 +107,11 @@ Outcome Produce(const TCalcResults& results, const ReportRequest& request,
         return outcome;
     }
     WordSetVisible(false);
-
-    const std::string templatePath = request.TemplatePath.string();
     std::string templateBytes;
-    try {
-        templateBytes = ReadTemplate(request.TemplatePath);
-    } catch (const ReportFileError& e) {
-        outcome.Messages.push_back(kTemplateNotOpened + templatePath + " (" + e.what() + ")");
+    std::optional<ReportFile> file = OpenCopy(request, templateBytes, outcome);
+    if (!file) {
         return outcome;
     }
-    std::optional<ReportFile> file;
-    try {
-        file.emplace(CreateReportFile(request, templateBytes));
-    } catch (const ReportFileError& e) {
-        outcome.Messages.push_back(kReportNotCreated + e.what());
-        return outcome;
-    }
-    if (!WordOpenDocument(file->Path().string())) {
-        outcome.Messages.push_back(kTemplateNotOpened + templatePath + " (" + kTemplateDamaged +
-                                   ")");
-        return outcome;
-    }
-
     PlaceholderFiller filler;
     ProgressSteps steps(progress);
     WriteReportContent(results, request.Format, filler, steps);
