@@ -90,6 +90,43 @@ TEST_F(DocumentsTest, WithoutAnOpenDocumentTheSelectionAndTheShapesAreUnavailabl
               "Application.ActiveDocument: " + reason);
 }
 
+TEST_F(DocumentsTest, TheSelectionMovesAsWordsDoesAndFindSearchesBothWays) {
+    const std::string path = Template("<w:p><w:r><w:t>ab ab</w:t></w:r></w:p>");
+    auto word = automation::CreateObject("Word.Application");
+    ReadObject(word, "Documents")->Invoke("Open", InvokeKind::Call, {path});
+    const auto selection = [&] { return ReadObject(word, "Selection"); };
+    const auto range = [&] {
+        return std::pair{selection()->Invoke("Start", InvokeKind::Read, {}),
+                         selection()->Invoke("End", InvokeKind::Read, {})};
+    };
+    using automation::Variant;
+    const auto at = [](std::int32_t start, std::int32_t end) {
+        return std::pair{Variant(start), Variant(end)};
+    };
+    selection()->Invoke("Start", InvokeKind::Set, {std::int32_t{4}});
+    EXPECT_EQ(range(), at(4, 4)); // the end follows the start
+    selection()->Invoke("End", InvokeKind::Set, {std::int32_t{99}});
+    EXPECT_EQ(range(), at(4, 5)); // kept before the final paragraph mark
+    selection()->Invoke("End", InvokeKind::Set, {std::int32_t{-1}});
+    EXPECT_EQ(range(), at(0, 0));
+
+    ReadObject(selection(), "Find")->Invoke("Text", InvokeKind::Set, {std::string("ab")});
+    EXPECT_EQ(ReadObject(selection(), "Find")->Invoke("Execute", InvokeKind::Call, {}),
+              Variant(true));
+    EXPECT_EQ(ReadObject(selection(), "Find")->Invoke("Execute", InvokeKind::Call, {}),
+              Variant(true));
+    EXPECT_EQ(range(), at(3, 5));
+    ReadObject(selection(), "Find")->Invoke("Forward", InvokeKind::Set, {false});
+    EXPECT_EQ(ReadObject(selection(), "Find")->Invoke("Execute", InvokeKind::Call, {}),
+              Variant(true));
+    EXPECT_EQ(range(), at(0, 2));
+    EXPECT_EQ(ReadObject(selection(), "Find")->Invoke("Execute", InvokeKind::Call, {}),
+              Variant(false));
+    EXPECT_EQ(range(), at(0, 2));
+    EXPECT_EQ(InvokeError(selection(), "InsertAfter", InvokeKind::Call, {std::string("a\nb")}),
+              "Selection.InsertAfter: the text holds a line break or another control character");
+}
+
 // The package of a document whose main part claims a size other than the one it unpacks to.
 std::string Understated(std::string zip) {
     const std::uint32_t claimed = 100;
