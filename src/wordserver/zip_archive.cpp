@@ -40,7 +40,9 @@ Archive OpenReadOnly(const std::string& bytes) {
     if (!source) {
         Fail("cannot read the archive: " + Describe(&error));
     }
-    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    // No consistency check against the local headers: archives written by streaming zippers
+    // carry their sizes in data descriptors, and the unpacked bytes are counted anyway.
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!archive) {
         zip_source_free(source);
         const bool notZip = zip_error_code_zip(&error) == ZIP_ER_NOZIP;

@@ -3,7 +3,9 @@
 #include "report/word_adapter.h"
 #include "wordserver/zip_archive.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace tarvin::wordserver::testing {
@@ -198,6 +200,36 @@ TEST_F(DocumentsTest, AMissingFileFailsWithItsReason) {
               "Documents.Open: cannot open the document " + path + ": cannot open " + path +
                   ": No such file or directory");
     EXPECT_FALSE(WordStart() && WordOpenDocument(path));
+}
+
+// Streaming archivers (libarchive, the zip writers of many programs) put the sizes in a data
+// descriptor after each entry; such a template must open like any other.
+TEST_F(DocumentsTest, AnArchiveWithDataDescriptorsOpens) {
+    const std::filesystem::path parts = std::filesystem::path(dir.Path()) / "parts";
+    std::filesystem::create_directories(parts / "_rels");
+    std::filesystem::create_directories(parts / "word");
+    WriteBytes((parts / "[Content_Types].xml").string(),
+               R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+               R"(<Default Extension="rels" ContentType="application/)"
+               R"(vnd.openxmlformats-package.relationships+xml"/>)"
+               R"(<Override PartName="/word/document.xml" ContentType="application/)"
+               R"(vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
+               R"(</Types>)");
+    WriteBytes((parts / "_rels" / ".rels").string(),
+               R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/)"
+               R"(relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/)"
+               R"(officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>)"
+               R"(</Relationships>)");
+    WriteBytes((parts / "word" / "document.xml").string(), DocumentXml(kBody));
+    const std::string path = dir.File("streamed.docx");
+    const std::string pack = "cd '" + parts.string() +
+                             "' && '" TARVIN_CMAKE_COMMAND "' -E tar cf '" + path +
+                             "' --format=zip -- '[Content_Types].xml' _rels word";
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+
+    ASSERT_TRUE(WordStart());
+    ASSERT_TRUE(WordOpenDocument(path));
+    EXPECT_TRUE(WordReplaceNext("##ztr&", "0,065"));
 }
 
 TEST(UnpackZip, CountsTheBytesActuallyUnpackedAgainstTheTotal) {
