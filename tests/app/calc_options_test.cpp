@@ -15,11 +15,18 @@ struct CommandLine {
 };
 
 const std::vector<CommandLine> kCommandLines = {
-    {{"line.json"}, CalcOptions{false, std::nullopt, "line.json"}, ""},
-    {{"--decimal-separator", ",", "line.json"}, CalcOptions{false, ',', "line.json"}, ""},
-    {{"line.json", "--decimal-separator=."}, CalcOptions{false, '.', "line.json"}, ""},
-    {{"--", "-odd.json"}, CalcOptions{false, std::nullopt, "-odd.json"}, ""},
-    {{"--help"}, CalcOptions{true, std::nullopt, ""}, ""},
+    {{"line.json"}, CalcOptions{.InputPath = "line.json"}, ""},
+    {{"--decimal-separator", ",", "line.json"},
+     CalcOptions{.DecimalSeparator = ',', .InputPath = "line.json"},
+     ""},
+    {{"line.json", "--decimal-separator=."},
+     CalcOptions{.DecimalSeparator = '.', .InputPath = "line.json"},
+     ""},
+    {{"--", "-odd.json"}, CalcOptions{.InputPath = "-odd.json"}, ""},
+    {{"--help"}, CalcOptions{.Help = true}, ""},
+    {{"--report", "r.docx", "--template=t.docx", "line.json"},
+     CalcOptions{.InputPath = "line.json", .ReportPath = "r.docx", .TemplatePath = "t.docx"},
+     ""},
     {{}, std::nullopt, "no input file given"},
     {{"--decimal-separator", ";", "line.json"},
      std::nullopt,
@@ -38,6 +45,8 @@ TEST(CalcOptionsTest, ParsesOrRefusesWithAReason) {
             EXPECT_EQ(options.Help, line.options->Help) << shown;
             EXPECT_EQ(options.DecimalSeparator, line.options->DecimalSeparator) << shown;
             EXPECT_EQ(options.InputPath, line.options->InputPath) << shown;
+            EXPECT_EQ(options.ReportPath, line.options->ReportPath) << shown;
+            EXPECT_EQ(options.TemplatePath, line.options->TemplatePath) << shown;
         } catch (const UsageError& error) {
             EXPECT_FALSE(line.options) << shown;
             EXPECT_EQ(error.what(), line.error) << shown;

@@ -32,7 +32,7 @@ protected:
     }
 
     int Run(const std::string& path) {
-        return RunCalculator(CalcOptions{false, ',', path}, out_, err_);
+        return RunCalculator(CalcOptions{.DecimalSeparator = ',', .InputPath = path}, out_, err_);
     }
 
     static int LineCount(const std::string& text) {
