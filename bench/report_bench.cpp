@@ -6,11 +6,11 @@
 #include "recording_word.h"
 #include "report/report_generation.h"
 #include "report/word_adapter.h"
+#include "scratch_folder.h"
 #include "wordserver/word_server.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -59,9 +59,8 @@ std::size_t CountInvokes(const TCalcResults& results, const ReportRequest& reque
 
 void WholeReport(benchmark::State& state) {
     const TCalcResults results = FiveSectionResults();
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("tarvin-report-bench-" + std::to_string(::getpid()));
-    const ReportRequest request{TARVIN_REPORT_TEMPLATE, {folder, {}}, kComma};
+    const testing::ScratchFolder folder;
+    const ReportRequest request{TARVIN_REPORT_TEMPLATE, {folder.Path(), {}}, kComma};
     const std::size_t invokes = CountInvokes(results, request);
 
     wordserver::RegisterWordApplication(std::make_shared<NoViewer>());
@@ -78,7 +77,6 @@ void WholeReport(benchmark::State& state) {
         state.ResumeTiming();
     }
     WordRelease();
-    std::filesystem::remove_all(folder);
     state.counters["invokes"] = static_cast<double>(invokes);
 }
 

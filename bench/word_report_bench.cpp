@@ -5,6 +5,7 @@
 #include "automation/registry.h"
 #include "docx_fixture.h"
 #include "report/word_adapter.h"
+#include "scratch_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -110,7 +111,7 @@ private:
         }
     }
 
-    wordserver::testing::TempDir dir_;
+    testing::ScratchFolder dir_;
     std::string path_;
     std::string template_;
     std::shared_ptr<long> count_ = std::make_shared<long>(0);

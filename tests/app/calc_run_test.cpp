@@ -1,5 +1,6 @@
 #include "app/calc_run.h"
 #include "line_test_support.h"
+#include "scratch_folder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,18 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CalcRunTest : public testing::Test {
+class CalcRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               (std::string("tarvin-calc-") +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string Write(const std::string& name, const std::string& text) const {
-        const fs::path path = dir_ / name;
+        const fs::path path = dir_.File(name);
         std::ofstream(path, std::ios::binary) << text;
         return path.string();
     }
@@ -39,7 +32,7 @@ protected:
         return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     }
 
-    fs::path dir_;
+    testing::ScratchFolder dir_;
     std::ostringstream out_;
     std::ostringstream err_;
 };
@@ -83,7 +76,7 @@ TEST_F(CalcRunTest, BadFilesGiveOneLineOnStandardErrorAndNothingElse) {
         out_.str("");
         err_.str("");
         const std::string path =
-            file.text ? Write(file.name, file.text) : (dir_ / file.name).string();
+            file.text ? Write(file.name, file.text) : dir_.File(file.name).string();
         EXPECT_EQ(Run(path), kExitBadInput) << file.name;
         EXPECT_EQ(out_.str(), "") << file.name;
         std::string err = err_.str();
@@ -107,8 +100,8 @@ std::string ReadAll(const fs::path& path) {
 TEST_F(CalcRunTest, TheProgramPrintsTheResultOrFailsQuietly) {
     const std::string line = Write("line.json", test::ExampleLine().dump());
     const auto run = [this](const std::string& args) {
-        const fs::path out = dir_ / "out.txt";
-        const fs::path err = dir_ / "err.txt";
+        const fs::path out = dir_.File("out.txt");
+        const fs::path err = dir_.File("err.txt");
         const std::string command = std::string("'") + TARVIN_CALC_PATH + "' " + args + " >'" +
                                     out.string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());

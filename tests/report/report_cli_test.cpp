@@ -1,5 +1,6 @@
 #include "report_docx_fixture.h"
 #include "report_line_fixture.h"
+#include "scratch_folder.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -3,6 +3,7 @@
 #include "report/word_adapter.h"
 #include "report_docx_fixture.h"
 #include "report_line_fixture.h"
+#include "scratch_folder.h"
 #include "wordserver/word_server.h"
 
 #include <fstream>

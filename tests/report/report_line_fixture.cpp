@@ -5,13 +5,9 @@
 #include "calc/trip_current.h"
 #include "model/transformer_table.h"
 
-#include <algorithm>
 #include <array>
-#include <atomic>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
-#include <unistd.h>
 
 namespace tarvin::testing {
 namespace {
@@ -91,30 +87,6 @@ TCalcData CalculatedLine(int sectionCount) {
     SilentView view;
     RunCalculation(data, kComma, view);
     return data;
-}
-
-ScratchFolder::ScratchFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::path(::testing::TempDir()) /
-            ("tarvin-report-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::vector<std::filesystem::path> ScratchFolder::Files() const {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
-        if (entry.is_regular_file()) {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {

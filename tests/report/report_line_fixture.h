@@ -36,21 +36,6 @@ public:
     std::vector<std::string> Messages;
 };
 
-// A folder of its own for each test, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::vector<std::filesystem::path> Files() const;
-
-private:
-    std::filesystem::path path_;
-};
-
 std::string ReadBytes(const std::filesystem::path& path);
 
 struct PlaceholderCount {

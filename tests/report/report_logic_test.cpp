@@ -4,6 +4,7 @@
 #include "report/report_values.h"
 #include "report/report_words.h"
 #include "report_line_fixture.h"
+#include "scratch_folder.h"
 
 #include <chrono>
 #include <ctime>

@@ -4,6 +4,7 @@
 #include "report/report_generation.h"
 #include "report/word_adapter.h"
 #include "report_line_fixture.h"
+#include "scratch_folder.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,11 +1,11 @@
 # Tests of the report.
 add_library(tarvin_report_test_fixture STATIC report_line_fixture.cpp)
-target_link_libraries(tarvin_report_test_fixture PUBLIC tarvin_report GTest::gtest)
+target_link_libraries(tarvin_report_test_fixture PUBLIC tarvin_report)
 # The conductors of the fixture name only the fields their kind uses.
 target_compile_options(tarvin_report_test_fixture PRIVATE -Wno-missing-field-initializers)
 
 tarvin_add_test(report_logic_test report_logic_test.cpp)
-target_link_libraries(report_logic_test PRIVATE tarvin_report_test_fixture)
+target_link_libraries(report_logic_test PRIVATE tarvin_report_test_fixture tarvin_test_support)
 target_compile_definitions(tarvin_report_test_fixture PRIVATE
     TARVIN_TEST_TEMPLATE="${TARVIN_REPORT_TEMPLATE}")
 
@@ -19,12 +19,13 @@ target_link_libraries(tarvin_report_docx_fixture PUBLIC PkgConfig::LIBZIP pugixm
 
 tarvin_add_test(report_document_test report_document_test.cpp)
 target_link_libraries(report_document_test PRIVATE
-    tarvin_report_test_fixture tarvin_report_docx_fixture tarvin_wordserver)
+    tarvin_report_test_fixture tarvin_report_docx_fixture tarvin_test_support tarvin_wordserver)
 add_dependencies(report_document_test tarvin_report_template)
 
 # tarvin-calc --report runs the binary itself.
 tarvin_add_test(report_cli_test report_cli_test.cpp)
-target_link_libraries(report_cli_test PRIVATE tarvin_report_test_fixture tarvin_report_docx_fixture)
+target_link_libraries(report_cli_test PRIVATE
+    tarvin_report_test_fixture tarvin_report_docx_fixture tarvin_test_support)
 add_dependencies(report_cli_test tarvin-calc tarvin_report_template)
 target_compile_definitions(report_cli_test PRIVATE TARVIN_CALC_PATH="$<TARGET_FILE:tarvin-calc>")
 

@@ -1,6 +1,7 @@
 #include "recording_word.h"
 #include "report/word_adapter.h"
 #include "report_line_fixture.h"
+#include "scratch_folder.h"
 #include "ui/TForm9.h"
 #include "ui/driver/line_entry.h"
 #include "ui/driver/widget_driver.h"

@@ -1,5 +1,6 @@
 #include "docx_fixture.h"
 #include "report/word_adapter.h"
+#include "scratch_folder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
         return path;
     }
 
-    TempDir dir;
+    tarvin::testing::ScratchFolder dir;
     std::vector<std::string> names;
 };
 

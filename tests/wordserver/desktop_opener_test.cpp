@@ -1,4 +1,5 @@
 #include "docx_fixture.h"
+#include "scratch_folder.h"
 #include "wordserver/word_server.h"
 
 #include <csignal>
@@ -19,7 +20,7 @@ public:
             std::ofstream(Launcher()) << "#!/bin/sh\n" << script << "\n";
             std::filesystem::permissions(Launcher(), std::filesystem::perms::owner_all);
         }
-        setenv("PATH", (dir_.Path() + ":" + saved_).c_str(), 1);
+        setenv("PATH", (dir_.Path().string() + ":" + saved_).c_str(), 1);
     }
     ~FakeLauncher() { setenv("PATH", saved_.c_str(), 1); }
 
@@ -35,7 +36,7 @@ public:
     }
 
 private:
-    TempDir dir_;
+    tarvin::testing::ScratchFolder dir_;
     std::string saved_;
 };
 
@@ -50,7 +51,7 @@ std::string OpenError(const std::string& path) {
 
 TEST(DesktopOpener, HandsThePathOverVerbatimWithoutAShellAndDoesNotWaitForTheViewer) {
     FakeLauncher launcher(R"(printf '%s|' "$@" > "$0.args"; echo $$ > "$0.pid"; exec sleep 600)");
-    TempDir documents;
+    tarvin::testing::ScratchFolder documents;
     const std::string path = documents.File("Отчёт $(touch PWNED) x;y.docx");
     EXPECT_EQ(OpenError(path), "no error"); // returns while the "viewer" runs
     EXPECT_EQ(launcher.Written(".args"), path + "|");

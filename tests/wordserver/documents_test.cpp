@@ -1,6 +1,7 @@
 #include "automation/registry.h"
 #include "docx_fixture.h"
 #include "report/word_adapter.h"
+#include "scratch_folder.h"
 #include "wordserver/zip_archive.h"
 
 #include <cstdlib>
@@ -25,7 +26,7 @@ protected:
         return path;
     }
 
-    TempDir dir;
+    tarvin::testing::ScratchFolder dir;
 };
 
 TEST_F(DocumentsTest, ShowingWritesTheDocumentInPlaceAndOpensItOnceHidingWritesNothing) {
@@ -205,7 +206,7 @@ TEST_F(DocumentsTest, AMissingFileFailsWithItsReason) {
 // Streaming archivers (libarchive, the zip writers of many programs) put the sizes in a data
 // descriptor after each entry; such a template must open like any other.
 TEST_F(DocumentsTest, AnArchiveWithDataDescriptorsOpens) {
-    const std::filesystem::path parts = std::filesystem::path(dir.Path()) / "parts";
+    const std::filesystem::path parts = dir.Path() / "parts";
     std::filesystem::create_directories(parts / "_rels");
     std::filesystem::create_directories(parts / "word");
     WriteBytes((parts / "[Content_Types].xml").string(),

@@ -6,36 +6,9 @@
 #include "wordserver/file_io.h"
 #include "wordserver/text_model.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 
 namespace tarvin::wordserver::testing {
-
-namespace fs = std::filesystem;
-
-TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "tarvin-wordserver-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-std::vector<std::string> TempDir::Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::ranges::sort(names);
-    return names;
-}
 
 std::string DocumentXml(const std::string& body) {
     return R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"

@@ -10,21 +10,6 @@
 
 namespace tarvin::wordserver::testing {
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-    std::vector<std::string> Names() const; // sorted
-
-private:
-    std::string path_;
-};
-
 // The main document part around the given body markup. Only the w: namespace is declared, as
 // in a template written by hand; the page is A4 with 2 cm margins at the top.
 std::string DocumentXml(const std::string& body);

@@ -1,5 +1,6 @@
 #include "docx_fixture.h"
 #include "report/word_adapter.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ protected:
         return path;
     }
 
-    TempDir dir;
+    tarvin::testing::ScratchFolder dir;
 };
 
 TEST_F(FindReplaceTest, ReplacesTheNextOccurrenceWhereverTheMarkupSplitsIt) {

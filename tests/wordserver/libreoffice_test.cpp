@@ -1,5 +1,6 @@
 #include "docx_fixture.h"
 #include "report/word_adapter.h"
+#include "scratch_folder.h"
 
 #include <cmath>
 #include <cstring>
@@ -101,7 +102,7 @@ TEST(LibreOffice, ConvertsAServerWrittenDocumentAndDrawsItsLinesWhereTheCoordina
     const Line lines[] = {
         {100, 150, 400, 150}, {450, 100, 450, 300}, {100, 400, 300, 300}, {500, 300, 300, 400}};
     ServerTest server;
-    TempDir dir;
+    tarvin::testing::ScratchFolder dir;
     const std::string path = dir.File("report.docx");
     WriteBytes(
         path,
@@ -119,10 +120,11 @@ TEST(LibreOffice, ConvertsAServerWrittenDocumentAndDrawsItsLinesWhereTheCoordina
 
     const std::string home = dir.File("home");
     std::filesystem::create_directory(home);
-    ASSERT_EQ(RunProgram({"soffice", "-env:UserInstallation=file://" + dir.File("profile"),
-                          "--headless", "--convert-to", "pdf", "--outdir", dir.Path(), path},
-                         home),
-              0);
+    ASSERT_EQ(
+        RunProgram({"soffice", "-env:UserInstallation=file://" + dir.File("profile").string(),
+                    "--headless", "--convert-to", "pdf", "--outdir", dir.Path().string(), path},
+                   home),
+        0);
     const std::string pdf = dir.File("report.pdf");
     ASSERT_EQ(RunProgram({"pdftotext", pdf, dir.File("report.txt")}, home), 0);
     ASSERT_EQ(RunProgram({"pdftoppm", "-r", "144", "-gray", "-f", "1", "-l", "1", "-singlefile",

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarvin::testing {
+
+// A folder of its own under the system's temporary folder, removed with everything in it when
+// the instance goes. Every instance gets a new folder, so tests that run side by side, in one
+// process or in many, never see each other's files.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path File(const std::string& name) const { return path_ / name; }
+    // The names of the entries directly inside, files and folders alike, sorted.
+    std::vector<std::string> Names() const;
+    // Every regular file at any depth, sorted.
+    std::vector<std::filesystem::path> Files() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace tarvin::testing
