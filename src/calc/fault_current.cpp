@@ -80,7 +80,8 @@ void RunCalculation(TCalcData& data, NumberFormat format, CalculationView& view)
         r.FaultCurrent[k] = OneDecimalText(currents[k], format);
     }
     r.CurrentLine = "Ток короткого замыкания = " + r.FaultCurrent[4] + " А";
-    r.Inputs = {data.Transformer, data.Sections, data.Protection};
+    r.Snapshot = {data.Transformer,     data.Sections,       data.Protection,
+                  r.CalcLoopResistance, r.CalcArcResistance, r.TotalImpedance};
 
     r.RoundedFaultCurrent = ParseReal(r.FaultCurrent[4], format);
     r.CalcTripCurrent = ParseReal(data.Protection.TripCurrent, format);

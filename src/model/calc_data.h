@@ -45,12 +45,16 @@ struct TProtectionData {
     std::string TripCurrent;
 };
 
-// The inputs a calculation used, kept beside its results so that a report made later describes
-// that very calculation even when the inputs were changed since.
-struct TCalcInputs {
+// What the report describes: the inputs of the last calculation that wrote its currents, and the
+// sums it formed from them. Taken as a whole when the current texts are written, so neither an
+// input changed since nor a later calculation that failed half-way mixes into a report.
+struct TCalcSnapshot {
     TTransformerData Transformer;
     std::array<TSectionData, kSectionCount> Sections;
     TProtectionData Protection;
+    std::array<double, kSectionCount> CalcLoopResistance{};
+    double CalcArcResistance = 0.0; // milliohms
+    double TotalImpedance = 0.0;
 };
 
 // Results of the last calculation.
@@ -64,7 +68,7 @@ struct TCalcResults {
     double CalcTripCurrent = 0.0;
     std::string CurrentLine;
     std::string VerdictLine;
-    TCalcInputs Inputs; // written together with the current texts
+    TCalcSnapshot Snapshot;
 };
 
 // The one record of a calculation, owned by the main window. Sections[0] is section 1.

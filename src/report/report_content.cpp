@@ -24,7 +24,7 @@ class ReportFills {
 public:
     ReportFills(const TCalcResults& results, const TReportValues& values, NumberFormat format,
                 PlaceholderFiller& filler, ProgressSteps& steps)
-        : results_(results), sections_(results.Inputs.Sections), values_(values), format_(format),
+        : results_(results), sections_(results.Snapshot.Sections), values_(values), format_(format),
           filler_(filler), steps_(steps) {}
 
     void CommonPart();
@@ -63,13 +63,13 @@ private:
 };
 
 void ReportFills::CommonPart() {
-    const TTransformerData& transformer = results_.Inputs.Transformer;
+    const TTransformerData& transformer = results_.Snapshot.Transformer;
     FillAndStep("##trr&", transformer.PowerText);
     FillAndStep("##rpk&", General(values_.ArcOhms));
     for (int i = 0; i < 3; ++i) {
         FillAndStep("##ztr&", General(transformer.ZT3));
     }
-    FillAndStep("##azz&", General(results_.TotalImpedance));
+    FillAndStep("##azz&", General(results_.Snapshot.TotalImpedance));
     FillAndStep("##azk&", General(values_.SafetyValue));
     FillAndStep("##azn&", General(values_.MultipleValue));
     FillAndStep("##azt&", General(values_.RatedValue));
@@ -179,7 +179,7 @@ void WriteReportContent(const TCalcResults& results, NumberFormat format, Placeh
     ReportFills fills(results, values, format, filler, steps);
     fills.CommonPart();
 
-    values.SectionCount = SectionCount(results.Inputs.Sections);
+    values.SectionCount = SectionCount(results.Snapshot.Sections);
     if (values.SectionCount == 0) {
         return;
     }

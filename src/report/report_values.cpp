@@ -17,8 +17,8 @@ int SectionCount(const std::array<TSectionData, kSectionCount>& sections) {
 }
 
 void ComputeCommonValues(TReportValues& values, const TCalcResults& results, NumberFormat format) {
-    const TProtectionData& device = results.Inputs.Protection;
-    values.ArcOhms = results.CalcArcResistance / 1000.0;
+    const TProtectionData& device = results.Snapshot.Protection;
+    values.ArcOhms = results.Snapshot.CalcArcResistance / 1000.0;
     values.RatedValue = ParseReal(device.RatedCurrent, format);
     values.SafetyValue = ParseReal(device.SafetyFactor, format);
     values.MultipleValue = ParseReal(device.ReleaseMultiple, format);
@@ -28,14 +28,14 @@ void ComputeSectionValues(TReportValues& values, const TCalcResults& results, Nu
     const int n = values.SectionCount;
     values.LoopSum = 0.0;
     for (int k = 0; k < n; ++k) {
-        values.LoopSum += results.CalcLoopResistance[k];
+        values.LoopSum += results.Snapshot.CalcLoopResistance[k];
     }
     values.LoopSum += values.ArcOhms;
 
     values.PhaseSum = 0.0;
     values.NeutralSum = 0.0;
     for (int k = 0; k < n; ++k) {
-        const TSectionData& section = results.Inputs.Sections[k];
+        const TSectionData& section = results.Snapshot.Sections[k];
         values.SectionKind[k] = ParseInteger(section.KindCode);
         values.SectionMaterial[k] = ParseInteger(section.MaterialCode);
         values.SectionPhase[k] = ParseReal(section.PhaseResistance, format);

@@ -52,8 +52,8 @@ TEST(CalculationTest, OneSectionLine) {
     }
     EXPECT_DOUBLE_EQ(r.RoundedFaultCurrent, 1065.4);
     EXPECT_EQ(r.CalcTripCurrent, 189.0);
-    EXPECT_EQ(r.Inputs.Sections[0].LoopResistance, "0,1265");
-    EXPECT_EQ(r.Inputs.Transformer.ZT3, 0.065);
+    EXPECT_EQ(r.Snapshot.Sections[0].LoopResistance, "0,1265");
+    EXPECT_EQ(r.Snapshot.Transformer.ZT3, 0.065);
     EXPECT_EQ(view.Events, std::vector<std::string>{"results"});
 }
 
@@ -148,7 +148,8 @@ TEST(CalculationTest, UnparsableArcResistanceStopsBeforeAnyResult) {
     EXPECT_EQ(data.Results.CalcLoopResistance[0], 0.2); // parsed before the failure
     EXPECT_EQ(data.Results.CalcArcResistance, before.CalcArcResistance);
     EXPECT_EQ(data.Results.FaultCurrent, before.FaultCurrent);
-    EXPECT_EQ(data.Results.Inputs.Sections[0].LoopResistance, "0,1");
+    EXPECT_EQ(data.Results.Snapshot.Sections[0].LoopResistance, "0,1");
+    EXPECT_EQ(data.Results.Snapshot.CalcLoopResistance[0], 0.1);
 }
 
 TEST(CalculationTest, PastedFractionalArcLosesOnlyTheAdvice) {
@@ -165,7 +166,9 @@ TEST(CalculationTest, PastedFractionalArcLosesOnlyTheAdvice) {
 }
 
 TEST(CalculationTest, ZeroDenominatorStopsBeforeTheCurrentTexts) {
-    TCalcData data = Line({"0"}, "0", "1");
+    // No transformer, a first section of 0 Ω and no arc: the end-of-line current is computed,
+    // the division for the end of section 1 fails.
+    TCalcData data = Line({"0", "0,1"}, "0", "1");
     data.Transformer = {};
     data.Results.FaultCurrent[4] = "earlier";
     RecordingView view;
@@ -175,8 +178,10 @@ TEST(CalculationTest, ZeroDenominatorStopsBeforeTheCurrentTexts) {
     } catch (const DivisionByZeroError& e) {
         EXPECT_STREQ(e.what(), "Floating point division by zero");
     }
-    EXPECT_EQ(data.Results.TotalImpedance, 0.0);
+    EXPECT_EQ(data.Results.LineImpedance, 0.1);
+    EXPECT_EQ(data.Results.TotalImpedance, 0.1);
     EXPECT_EQ(data.Results.FaultCurrent[4], "earlier");
+    EXPECT_EQ(data.Results.Snapshot.TotalImpedance, 0.0);
     EXPECT_TRUE(view.Events.empty());
 }
 

@@ -51,13 +51,6 @@ const std::array<SectionInput, kSectionCount> kSections{{
       .CableNeutral = "10"}},
 }};
 
-class SilentView : public CalculationView {
-public:
-    void ShowMessage(const std::string&) override {}
-    void ShowResults() override {}
-    void FocusArcResistance() override {}
-};
-
 } // namespace
 
 TCalcData CalculatedLine(int sectionCount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/fault_current.h"
 #include "model/calc_data.h"
 #include "model/message_sink.h"
 #include "model/number_text.h"
@@ -16,6 +17,14 @@ inline constexpr NumberFormat kComma{','};
 // A line of sectionCount sections (0 to 5) of five different conductors behind a 400 kVA
 // transformer and a 31.5 A breaker, committed and calculated through the core's own steps.
 TCalcData CalculatedLine(int sectionCount);
+
+// A calculation view that shows nothing.
+class SilentView : public CalculationView {
+public:
+    void ShowMessage(const std::string&) override {}
+    void ShowResults() override {}
+    void FocusArcResistance() override {}
+};
 
 class RecordedProgress : public ReportProgress {
 public:

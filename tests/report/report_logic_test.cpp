@@ -15,6 +15,7 @@ namespace {
 
 using testing::CalculatedLine;
 using testing::kComma;
+using testing::SilentView;
 
 TEST(SectionCountTest, FollowsTheTestsOfPresentSections) {
     // '1' marks a present section, from section 1 to 5.
@@ -144,23 +145,42 @@ TEST(ReportValuesTest, DescribeTheCalculationNotTheFieldsChangedSince) {
     EXPECT_DOUBLE_EQ(values.SectionPhase[0], 0.06325);
 }
 
+TEST(ReportValuesTest, ACalculationThatFailedHalfWayDoesNotMixIn) {
+    TCalcData data = CalculatedLine(1);
+    TReportValues before;
+    ComputeCommonValues(before, data.Results, kComma);
+    before.SectionCount = 1;
+    ComputeSectionValues(before, data.Results, kComma);
+
+    data.Sections[0].LoopResistance = "5";
+    data.ArcResistance = ""; // the next calculation parses the loops, then fails on the arc
+    SilentView view;
+    EXPECT_THROW(RunCalculation(data, kComma, view), ConversionError);
+    TReportValues after;
+    ComputeCommonValues(after, data.Results, kComma);
+    after.SectionCount = 1;
+    ComputeSectionValues(after, data.Results, kComma);
+    EXPECT_EQ(after.LoopSum, before.LoopSum);
+    EXPECT_EQ(after.ArcOhms, before.ArcOhms);
+}
+
 TEST(ReportValuesTest, BadTextsAndAZeroNeutralSumRaise) {
     const struct {
         const char* what;
         void (*spoil)(TCalcResults&);
         const char* message;
     } cases[] = {
-        {"rated current", [](TCalcResults& r) { r.Inputs.Protection.RatedCurrent = "3 2"; },
+        {"rated current", [](TCalcResults& r) { r.Snapshot.Protection.RatedCurrent = "3 2"; },
          "'3 2' is not a valid floating point value"},
-        {"kind code", [](TCalcResults& r) { r.Inputs.Sections[1].KindCode = ""; },
+        {"kind code", [](TCalcResults& r) { r.Snapshot.Sections[1].KindCode = ""; },
          "'' is not a valid integer value"},
         {"neutral resistance",
-         [](TCalcResults& r) { r.Inputs.Sections[0].NeutralResistance = "0.1"; },
+         [](TCalcResults& r) { r.Snapshot.Sections[0].NeutralResistance = "0.1"; },
          "'0.1' is not a valid floating point value"},
         {"neutral sum of 0",
          [](TCalcResults& r) {
-             r.Inputs.Sections[0].NeutralResistance = "0";
-             r.Inputs.Sections[1].NeutralResistance = "0";
+             r.Snapshot.Sections[0].NeutralResistance = "0";
+             r.Snapshot.Sections[1].NeutralResistance = "0";
          },
          "Floating point division by zero"},
     };

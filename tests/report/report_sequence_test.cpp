@@ -188,7 +188,7 @@ TEST_F(ReportSequenceTest, CommonPartTextsOfTheWorkedLine) {
 
 TEST_F(ReportSequenceTest, WithoutSectionsOnlyTheCommonPart) {
     TCalcData data = CalculatedLine(1);
-    data.Results.Inputs.Sections[0] = {};
+    data.Results.Snapshot.Sections[0] = {};
 
     ASSERT_TRUE(Run(data).has_value());
 
@@ -203,8 +203,8 @@ TEST_F(ReportSequenceTest, EqualValuesGetAnEqualsSign) {
     TCalcData data = CalculatedLine(1);
     data.Results.RoundedFaultCurrent = data.Results.CalcTripCurrent;
     // Phase 0,1 against neutral 0,05: a ratio of exactly 2.
-    data.Results.Inputs.Sections[0].PhaseResistance = "0,1";
-    data.Results.Inputs.Sections[0].NeutralResistance = "0,05";
+    data.Results.Snapshot.Sections[0].PhaseResistance = "0,1";
+    data.Results.Snapshot.Sections[0].NeutralResistance = "0,05";
     Run(data);
     auto texts = TextsByPlaceholder();
     EXPECT_EQ(texts["##bm&"], std::vector<std::string>{"="});
@@ -213,8 +213,8 @@ TEST_F(ReportSequenceTest, EqualValuesGetAnEqualsSign) {
 
 TEST_F(ReportSequenceTest, CodesOutsideTheTablesLeaveNoPlaceholder) {
     TCalcData data = CalculatedLine(2);
-    data.Results.Inputs.Sections[1].KindCode = "7";
-    data.Results.Inputs.Sections[1].MaterialCode = "0";
+    data.Results.Snapshot.Sections[1].KindCode = "7";
+    data.Results.Snapshot.Sections[1].MaterialCode = "0";
     Run(data);
     auto texts = TextsByPlaceholder();
     EXPECT_EQ(texts["##t2&"], (std::vector<std::string>{"", ""}));
@@ -288,9 +288,9 @@ TEST_F(ReportSequenceTest, ErrorsInsideTheReportCloseTheWindowAndRemoveTheCopy) 
         void (*spoil)(TCalcResults&);
         const char* message;
     } cases[] = {
-        {"rated current", [](TCalcResults& r) { r.Inputs.Protection.RatedCurrent = "x"; },
+        {"rated current", [](TCalcResults& r) { r.Snapshot.Protection.RatedCurrent = "x"; },
          "'x' is not a valid floating point value"},
-        {"neutral sum of 0", [](TCalcResults& r) { r.Inputs.Sections[0].NeutralResistance = "0"; },
+        {"neutral sum of 0", [](TCalcResults& r) { r.Snapshot.Sections[0].NeutralResistance = "0"; },
          "Floating point division by zero"},
     };
     for (const auto& c : cases) {

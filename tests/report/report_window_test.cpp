@@ -154,7 +154,7 @@ TEST_F(ReportWindowTest, FailuresAreShownAndTheWindowCloses) {
          "Не удалось запустить Word"},
         {"a text that does not convert",
          [](testing::RecordingWord&, TCalcData& data) {
-             data.Results.Inputs.Protection.SafetyFactor = "1.2";
+             data.Results.Snapshot.Protection.SafetyFactor = "1.2";
          },
          "'1.2' is not a valid floating point value"},
     };
