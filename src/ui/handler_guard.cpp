@@ -1,18 +1,29 @@
 #include "ui/handler_guard.h"
 
 #include <exception>
+#include <string>
 
 namespace tarvin {
+
+namespace {
+
+void Tell(MessageSink& sink, const std::string& text) noexcept {
+    try {
+        sink.ShowMessage(text);
+    } catch (...) {
+        // Nothing is left to tell the user with; the event loop must go on.
+    }
+}
+
+} // namespace
 
 void RunHandler(MessageSink& sink, const std::function<void()>& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& error) {
-        try {
-            sink.ShowMessage(error.what());
-        } catch (...) {
-            // Nothing is left to tell the user with; the event loop must go on.
-        }
+        Tell(sink, error.what());
+    } catch (...) {
+        Tell(sink, "Внутренняя ошибка программы");
     }
 }
 

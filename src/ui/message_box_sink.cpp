@@ -6,8 +6,11 @@
 namespace tarvin {
 
 void MessageBoxSink::ShowMessage(const std::string& text) {
-    QMessageBox::information(QApplication::activeWindow(), QString::fromUtf8(kApplicationTitle),
-                             QString::fromStdString(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kApplicationTitle),
+                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
+    // Messages quote what the user pasted; it is shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 } // namespace tarvin

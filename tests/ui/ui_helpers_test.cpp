@@ -22,8 +22,8 @@ TEST(HandlerGuard, EveryStandardErrorEndsTheHandlerWithItsMessage) {
     int after = 0;
     for (const auto& fail : std::vector<std::function<void()>>{
              [] { throw ConversionError("'x' is not a valid floating point value"); },
-             [] { throw DivisionByZeroError(); },
-             [] { throw std::out_of_range("out of range"); }}) {
+             [] { throw DivisionByZeroError(); }, [] { throw std::out_of_range("out of range"); },
+             [] { throw 42; }}) {
         RunHandler(messages, [&] {
             fail();
             ++after;
@@ -32,25 +32,32 @@ TEST(HandlerGuard, EveryStandardErrorEndsTheHandlerWithItsMessage) {
     RunHandler(messages, [&] { ++after; });
     EXPECT_EQ(after, 1);
     EXPECT_THAT(messages.Texts, ElementsAre("'x' is not a valid floating point value",
-                                            "Floating point division by zero", "out of range"));
+                                            "Floating point division by zero", "out of range",
+                                            "Внутренняя ошибка программы"));
 }
 
-TEST(MessageBoxSink, ShowsTheTextInABoxTitledTarvinWithOk) {
-    QString title, text;
-    QList<QAbstractButton*> buttons;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        buttons = box->buttons();
-        box->accept();
-    });
-    MessageBoxSink().ShowMessage("Нет данных по трансформатору !!!");
-    EXPECT_EQ(title, "Tarvin");
-    EXPECT_EQ(text, "Нет данных по трансформатору !!!");
-    ASSERT_EQ(buttons.size(), 1);
-    EXPECT_EQ(buttons.front()->text(), "OK");
+TEST(MessageBoxSink, ShowsTheTextAsItIsInABoxTitledTarvinWithOk) {
+    for (const char* message :
+         {"Нет данных по трансформатору !!!", "'<b>15</b>' is not a valid floating point value"}) {
+        QString title, text;
+        Qt::TextFormat format = Qt::AutoText;
+        QList<QAbstractButton*> buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            format = box->textFormat();
+            buttons = box->buttons();
+            box->accept();
+        });
+        MessageBoxSink().ShowMessage(message);
+        EXPECT_EQ(title, "Tarvin");
+        EXPECT_EQ(text, QString::fromUtf8(message));
+        EXPECT_EQ(format, Qt::PlainText); // pasted markup is not rendered
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_EQ(buttons.front()->text(), "OK");
+    }
 }
 
 TEST(LocaleNumberFormat, SeparatorOfTheRegionalSettings) {
