@@ -1,7 +1,6 @@
 // tarvin: the desktop program. Creates its windows once and runs until the main window closes.
 
 #include "report/word_adapter.h"
-#include "ui/TForm9.h"
 #include "ui/locale_number_format.h"
 #include "ui/message_box_sink.h"
 #include "ui/window_placement.h"
@@ -21,9 +20,6 @@ int main(int argc, char* argv[]) {
 
     tarvin::MessageBoxSink messages;
     tarvin::TWindowSet windows(messages, tarvin::LocaleNumberFormat(QLocale::system()));
-    // The eighth and last window.
-    tarvin::TForm9 form9(&windows.Form1);
-    windows.Form1.AttachProgressWindow(&form9);
     tarvin::ShowCentredOnScreen(&windows.Form1);
     const int status = QApplication::exec();
     // Word, and a document the report left open in it, stay open for the user.

@@ -2,12 +2,13 @@
 
 #include "ui/TForm1.h"
 #include "ui/TForm3.h"
+#include "ui/TForm9.h"
 #include "ui/TSectionDialog.h"
 
 namespace tarvin {
 
 // The program's windows, created once in their fixed order with the main window first; the
-// dialogs start hidden and belong to the main window.
+// dialogs and the progress window start hidden and belong to the main window.
 struct TWindowSet {
     TWindowSet(MessageSink& sink, NumberFormat format);
 
@@ -18,6 +19,7 @@ struct TWindowSet {
     TSectionDialog Form5;
     TSectionDialog Form6;
     TSectionDialog Form7;
+    TForm9 Form9;
 };
 
 } // namespace tarvin

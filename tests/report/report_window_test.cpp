@@ -47,7 +47,6 @@ class ReportWindowTest : public ::testing::Test {
 protected:
     ReportWindowTest() {
         word.ServeAs("Word.Application");
-        w.Form1.AttachProgressWindow(&form9);
         w.Form1.show();
         QApplication::processEvents();
         std::filesystem::remove_all(ReportsFolder());
@@ -90,32 +89,31 @@ protected:
     testing::RecordingWord word;
     testing::RecordedMessages messages;
     TWindowSet w{messages, NumberFormat{','}};
-    TForm9 form9{&w.Form1};
 };
 
 TEST_F(ReportWindowTest, TheProgressWindowAsItIsLaidOut) {
-    EXPECT_EQ(form9.windowTitle(), QString("Генерация отчёта"));
-    EXPECT_EQ(form9.size(), QSize(299, 89));
-    EXPECT_EQ(form9.minimumSize(), form9.maximumSize());
-    const Qt::WindowFlags flags = form9.windowFlags();
+    EXPECT_EQ(w.Form9.windowTitle(), QString("Генерация отчёта"));
+    EXPECT_EQ(w.Form9.size(), QSize(299, 89));
+    EXPECT_EQ(w.Form9.minimumSize(), w.Form9.maximumSize());
+    const Qt::WindowFlags flags = w.Form9.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(form9.ProgressBar1->geometry(), QRect(21, 19, 252, 22));
-    EXPECT_EQ(form9.ProgressBar1->minimum(), 0);
-    EXPECT_EQ(form9.ProgressBar1->maximum(), 100);
-    EXPECT_FALSE(form9.isVisible());
+    EXPECT_EQ(w.Form9.ProgressBar1->geometry(), QRect(21, 19, 252, 22));
+    EXPECT_EQ(w.Form9.ProgressBar1->minimum(), 0);
+    EXPECT_EQ(w.Form9.ProgressBar1->maximum(), 100);
+    EXPECT_FALSE(w.Form9.isVisible());
 
     w.Form1.move(140, 90);
-    form9.Show();
-    EXPECT_TRUE(form9.isVisible());
+    w.Form9.Show();
+    EXPECT_TRUE(w.Form9.isVisible());
     // Odd sizes and the frame leave a few pixels either way.
-    const QPoint offset = form9.geometry().center() - w.Form1.frameGeometry().center();
+    const QPoint offset = w.Form9.geometry().center() - w.Form1.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 4);
-    form9.SetPosition(57);
-    EXPECT_EQ(form9.ProgressBar1->value(), 57);
-    form9.Close();
-    EXPECT_FALSE(form9.isVisible());
+    w.Form9.SetPosition(57);
+    EXPECT_EQ(w.Form9.ProgressBar1->value(), 57);
+    w.Form9.Close();
+    EXPECT_FALSE(w.Form9.isVisible());
 }
 
 TEST_F(ReportWindowTest, ReportButtonFillsANewDocumentAndTheBarReaches100) {
@@ -125,8 +123,8 @@ TEST_F(ReportWindowTest, ReportButtonFillsANewDocumentAndTheBarReaches100) {
     EXPECT_TRUE(messages.Messages.empty()) << ::testing::PrintToString(messages.Messages);
     EXPECT_EQ(word.Fills().size(), 103u);
     EXPECT_EQ(word.AddLines().size(), 8u);
-    EXPECT_EQ(form9.ProgressBar1->value(), 100);
-    EXPECT_FALSE(form9.isVisible());
+    EXPECT_EQ(w.Form9.ProgressBar1->value(), 100);
+    EXPECT_FALSE(w.Form9.isVisible());
     const std::vector<std::string> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].starts_with("Отчёт ")) << reports[0];
@@ -166,7 +164,7 @@ TEST_F(ReportWindowTest, FailuresAreShownAndTheWindowCloses) {
         c.arrange(word, w.Form1.CalcData);
         driver::Click(w.Form1.Button6);
         EXPECT_EQ(messages.Messages, std::vector<std::string>{c.message});
-        EXPECT_FALSE(form9.isVisible());
+        EXPECT_FALSE(w.Form9.isVisible());
         EXPECT_TRUE(Reports().empty());
     }
 }
