@@ -101,6 +101,27 @@ bool IncrementDigits(std::string& digits) {
     return true;
 }
 
+constexpr std::size_t kOneDecimalPrecision = 6;
+
+// The exact expansion of a magnitude of at least 10^5 rounded half away from zero to six
+// significant digits, for the exponent form of the one-decimal text.
+Digits LeadingDigitsRounded(const std::string& integer, const std::string& fraction) {
+    Digits digits;
+    digits.Significant = integer.substr(0, kOneDecimalPrecision);
+    digits.Exponent = static_cast<int>(integer.size()) - 1;
+    const char next =
+        integer.size() > kOneDecimalPrecision ? integer[kOneDecimalPrecision] : fraction[0];
+    if (next >= '5' && IncrementDigits(digits.Significant)) {
+        digits.Significant.insert(digits.Significant.begin(), '1');
+        digits.Significant.pop_back();
+        ++digits.Exponent;
+    }
+    while (digits.Significant.size() > 1 && digits.Significant.back() == '0') {
+        digits.Significant.pop_back();
+    }
+    return digits;
+}
+
 [[noreturn]] void ThrowNotReal(std::string_view text) {
     throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
 }
@@ -179,12 +200,12 @@ std::string OneDecimalText(double value, NumberFormat format) {
     if (!std::isfinite(value)) {
         return NonFiniteText(value);
     }
-    constexpr std::size_t kPrecision = 6;
     auto [integer, fraction] = ExactExpansion(std::fabs(value));
-    if (integer.size() > kPrecision) {
-        return ExponentText(SignificantDigits(std::fabs(value), kPrecision), value < 0,
+    if (integer.size() > kOneDecimalPrecision) {
+        return ExponentText(LeadingDigitsRounded(integer, fraction), value < 0,
                             format.DecimalSeparator);
     }
+    constexpr std::size_t kPrecision = kOneDecimalPrecision;
     // Six integer digits leave no room for a decimal within six significant digits.
     const std::size_t decimals = integer.size() < kPrecision ? 1 : 0;
     std::string kept = integer + fraction.substr(0, decimals);
@@ -193,7 +214,7 @@ std::string OneDecimalText(double value, NumberFormat format) {
     }
     std::string integerPart = kept.substr(0, kept.size() - decimals);
     if (integerPart.size() > kPrecision) {
-        return ExponentText(SignificantDigits(std::fabs(value), kPrecision), value < 0,
+        return ExponentText(LeadingDigitsRounded(integer, fraction), value < 0,
                             format.DecimalSeparator);
     }
     const char decimal = decimals == 1 ? kept.back() : '0';

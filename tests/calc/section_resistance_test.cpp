@@ -80,6 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                     WorkedExample{
                         {"1,5", 0, 1, "185", "185"}, "0,00014865", "0,00014865", "0,0002973"}));
 
+TEST(SectionResistanceTest, ExtendedPrecisionRoundsOnceToDouble) {
+    // In double arithmetic the loop of 120 m of copper 240/120 comes out one unit lower.
+    const SectionResistances r = ComputeSectionResistances(120, 0.0754, 0.153);
+    EXPECT_EQ(r.Loop, 0x1.c10d7be9856a3p-6);
+    EXPECT_NE(r.Loop, 120 / 1000.0 * 0.0754 + 120 / 1000.0 * 0.153);
+}
+
 TEST(SectionCodesTest, BareWireMaterialAndHiddenListLookUps) {
     TSectionWorking w;
     TSectionChoices c;

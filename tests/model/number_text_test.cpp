@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{0.35, "0,3", "0.3"}, TextCase{99999.96, "100000,0", "100000.0"},
                     TextCase{220.0 / 0.18, "1222,2", "1222.2"}, TextCase{189, "189,0", "189.0"},
                     TextCase{-0.04, "0,0", "0.0"}, TextCase{-12.25, "-12,3", "-12.3"},
-                    TextCase{12345678.0, "1,23457E7", "1.23457E7"}));
+                    TextCase{12345678.0, "1,23457E7", "1.23457E7"},
+                    // Exponent form: half away from zero on the exact value too.
+                    TextCase{1234565.0, "1,23457E6", "1.23457E6"}, TextCase{999999.5, "1E6", "1E6"},
+                    TextCase{9999995.0, "1E7", "1E7"}));
 
 TEST(ParseRealTest, ReadsBothTextFormsBack) {
     for (double value : {0.065, 31.5, 0.00014865, 0.0000015, 1e15, 1234.56, 0.1 + 0.2}) {
