@@ -2,8 +2,9 @@
 
 #include "app/calc_report.h"
 #include "app/line_result.h"
-#include "model/system_number_format.h"
+#include "ui/locale_number_format.h"
 
+#include <QLocale>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -117,15 +118,26 @@ int RunLines(const Json& lines, const std::string& path, const LineJob& job, std
     return status;
 }
 
+// A result that does not reach its reader is a failure, not a success.
+int Delivered(int status, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (!out) {
+        err << "tarvin-calc: the results cannot be written to standard output\n";
+        return kExitOutputFailed;
+    }
+    return status;
+}
+
 } // namespace
 
 int RunCalculator(const CalcOptions& options, std::ostream& out, std::ostream& err) {
     if (options.Help) {
         out << CalcUsage();
-        return 0;
+        return Delivered(0, out, err);
     }
-    const NumberFormat format =
-        options.DecimalSeparator ? NumberFormat{*options.DecimalSeparator} : SystemNumberFormat();
+    // The same regional settings as the window program reads, installed locale or not.
+    const NumberFormat format = options.DecimalSeparator ? NumberFormat{*options.DecimalSeparator}
+                                                         : LocaleNumberFormat(QLocale::system());
     try {
         const Json document = ParseFile(options.InputPath);
         const LineJob job{format, ReportsOf(options, document.is_array()), err};
@@ -133,10 +145,10 @@ int RunCalculator(const CalcOptions& options, std::ostream& out, std::ostream& e
         if (job.Reports) {
             word.emplace();
         }
-        if (document.is_array()) {
-            return RunLines(document, options.InputPath, job, out, err);
-        }
-        return RunOneLine(document, options.InputPath, job, out, err);
+        const int status = document.is_array()
+                               ? RunLines(document, options.InputPath, job, out, err)
+                               : RunOneLine(document, options.InputPath, job, out, err);
+        return Delivered(status, out, err);
     } catch (const BadInput& failure) {
         err << "tarvin-calc: " << failure.what() << '\n';
         return kExitBadInput;

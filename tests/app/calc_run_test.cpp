@@ -54,6 +54,15 @@ TEST_F(CalcRunTest, OneBadLineInAnArrayStopsNoOther) {
     EXPECT_EQ(err_.str(), "tarvin-calc: " + path + "[1]: " + message + "\n");
 }
 
+TEST_F(CalcRunTest, ResultsThatCannotBeWrittenAreAFailure) {
+    std::ostream unwritable(nullptr);
+    const std::string path = Write("line.json", test::ExampleLine().dump());
+    EXPECT_EQ(
+        RunCalculator(CalcOptions{.DecimalSeparator = ',', .InputPath = path}, unwritable, err_),
+        kExitOutputFailed);
+    EXPECT_EQ(err_.str(), "tarvin-calc: the results cannot be written to standard output\n");
+}
+
 TEST_F(CalcRunTest, AnArrayOfGoodLinesSucceeds) {
     EXPECT_EQ(Run(Write("lines.json", Json::array({test::ExampleLine()}).dump())), 0);
     EXPECT_EQ(Json::parse(out_.str()).size(), 1u);
