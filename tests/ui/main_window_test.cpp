@@ -51,6 +51,29 @@ TEST_F(WindowsTest, StartsWithEmptyListsAndOnlyTheFirstLinkEnabled) {
     EXPECT_TRUE(f.Edit2->font().bold());
 }
 
+TEST_F(WindowsTest, OtherWindowsAreFixedHiddenAndHaveACloseBoxOnly) {
+    const struct {
+        QWidget* Window;
+        const char* Caption;
+        QSize Size;
+    } windows[] = {{&w.Form2, "Выбор параметров первого участка цепи", {675, 130}},
+                   {&w.Form3, "Выбор аппарата защиты", {557, 186}},
+                   {&w.Form7, "Выбор параметров пятого участка цепи", {675, 130}},
+                   {&w.Form9, "Генерация отчёта", {299, 89}}};
+    for (const auto& window : windows) {
+        const QWidget* shown = window.Window;
+        const std::string name = shown->objectName().toStdString();
+        EXPECT_EQ(shown->windowTitle(), QString::fromUtf8(window.Caption)) << name;
+        EXPECT_EQ(shown->size(), window.Size) << name;
+        EXPECT_EQ(shown->minimumSize(), shown->maximumSize()) << name;
+        EXPECT_TRUE(shown->windowFlags() & Qt::WindowCloseButtonHint) << name;
+        EXPECT_FALSE(shown->windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+            << name;
+        EXPECT_FALSE(shown->isVisible()) << name;
+    }
+}
+
 TEST_F(WindowsTest, ImpedanceFollowsThePickedTransformerAtTheNextMouseMove) {
     struct Case {
         const char* voltage;
