@@ -15,6 +15,20 @@ constexpr const char* kMainPart = "word/document.xml";
 constexpr unsigned kParseOptions =
     pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_declaration;
 
+// Word's own documents nest a few dozen levels at most; the walks over the text descend one call
+// per level, so a crafted part nested far deeper would exhaust the stack.
+constexpr int kMaxNesting = 1'000;
+
+class NestingCheck : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node&) override { return depth() < kMaxNesting; }
+};
+
+bool NestedTooDeeply(pugi::xml_document& document) {
+    NestingCheck check; // traverse() walks without recursion and stops where for_each says
+    return !document.traverse(check);
+}
+
 } // namespace
 
 DocxPackage DocxPackage::FromBytes(const std::string& bytes) {
@@ -33,6 +47,10 @@ DocxPackage DocxPackage::FromBytes(const std::string& bytes) {
         throw std::runtime_error(std::string(kMainPart) + " is not well-formed XML (" +
                                  parsed.description() + " at byte " +
                                  std::to_string(parsed.offset) + ")");
+    }
+    if (NestedTooDeeply(*package.document_)) {
+        throw std::runtime_error(std::string(kMainPart) + " is nested more than " +
+                                 std::to_string(kMaxNesting) + " levels deep");
     }
     if (!package.Body()) {
         throw std::runtime_error(std::string(kMainPart) + " holds no w:document with a w:body");

@@ -151,6 +151,14 @@ std::string TooManyEntries() {
 TEST_F(DocumentsTest, BadArchivesFailWithTheirReasonAndNothingIsWritten) {
     const std::string bomb(65u << 20, ' ');
     const std::string document = DocumentXml(kBody);
+    const auto levels = [](const std::string& tag) {
+        std::string all;
+        for (int level = 0; level < 50'000; ++level) {
+            all += tag;
+        }
+        return all;
+    };
+    const std::string nested = levels("<w:customXml>") + levels("</w:customXml>");
     struct Case {
         const char* label;
         std::string bytes;
@@ -176,6 +184,8 @@ TEST_F(DocumentsTest, BadArchivesFailWithTheirReasonAndNothingIsWritten) {
          PackZip({{"word/document.xml", document}, {"Word/Document.xml", document}}),
          "the entry \"Word/Document.xml\" appears twice"},
         {"too many entries", TooManyEntries(), "the archive has more than 10000 entries"},
+        {"nested too deeply", DocxBytes(nested),
+         "word/document.xml is nested more than 1000 levels deep"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
