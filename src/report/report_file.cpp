@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <system_error>
@@ -46,6 +47,25 @@ std::string DatedName(std::chrono::system_clock::time_point now) {
     return std::string("Отчёт ") + stamp;
 }
 
+// Writes bytes to the first of the names that `name` makes from the numbers 1 to kMaxNameNumber
+// for which no file exists yet, and returns it; an existing file is never replaced.
+fs::path CreateUnique(const std::function<fs::path(int)>& name, const std::string& bytes) {
+    for (int number = 1; number <= kMaxNameNumber; ++number) {
+        fs::path path = name(number);
+        // "x" creates the file only when no file of that name exists, in one step.
+        FileHandle file(std::fopen(path.c_str(), "wbx"));
+        if (file) {
+            WriteAll(file.get(), bytes, path);
+            return path;
+        }
+        if (!fs::exists(path)) {
+            throw ReportFileError("не удалось создать файл " + path.string());
+        }
+    }
+    throw ReportFileError("в папке " + name(1).parent_path().string() +
+                          " нет свободного имени для отчёта");
+}
+
 } // namespace
 
 std::string ReadTemplate(const fs::path& path) {
@@ -68,33 +88,34 @@ ReportFile ReportFile::CreateIn(const fs::path& folder, const std::string& bytes
         throw ReportFileError("не удалось создать папку " + folder.string());
     }
     const std::string base = DatedName(now);
-    for (int number = 1; number <= kMaxNameNumber; ++number) {
-        const std::string suffix = number == 1 ? "" : " (" + std::to_string(number) + ")";
-        fs::path path = folder / (base + suffix + ".docx");
-        // "x" creates the file only when no file of that name exists, in one step.
-        FileHandle file(std::fopen(path.c_str(), "wbx"));
-        if (file) {
-            WriteAll(file.get(), bytes, path);
-            return ReportFile(std::move(path));
-        }
-        if (!fs::exists(path)) {
-            throw ReportFileError("не удалось создать файл " + path.string());
-        }
-    }
-    throw ReportFileError("в папке " + folder.string() + " нет свободного имени для отчёта");
+    const fs::path path = CreateUnique(
+        [&](int number) {
+            const std::string suffix = number == 1 ? "" : " (" + std::to_string(number) + ")";
+            return folder / (base + suffix + ".docx");
+        },
+        bytes);
+    return ReportFile(path, path);
 }
 
 ReportFile ReportFile::CreateAt(const fs::path& file, const std::string& bytes) {
-    FileHandle handle(std::fopen(file.c_str(), "wb"));
-    if (!handle) {
+    // Hidden and in the same folder, so that keeping it is a rename within one file system.
+    const std::string stem = "." + file.stem().string() + " ";
+    const std::string extension = file.extension().string();
+    try {
+        fs::path copy = CreateUnique(
+            [&](int number) {
+                return file.parent_path() / (stem + std::to_string(number) + extension);
+            },
+            bytes);
+        return ReportFile(std::move(copy), file);
+    } catch (const ReportFileError&) {
         throw ReportFileError("не удалось создать файл " + file.string());
     }
-    WriteAll(handle.get(), bytes, file);
-    return ReportFile(file);
 }
 
 ReportFile::ReportFile(ReportFile&& other) noexcept
-    : path_(std::move(other.path_)), kept_(other.kept_) {
+    : path_(std::move(other.path_)), destination_(std::move(other.destination_)),
+      kept_(other.kept_) {
     other.kept_ = true;
 }
 
@@ -103,6 +124,18 @@ ReportFile::~ReportFile() {
         std::error_code ignored;
         fs::remove(path_, ignored);
     }
+}
+
+void ReportFile::Keep() {
+    if (path_ != destination_) {
+        std::error_code error;
+        fs::rename(path_, destination_, error);
+        if (error) {
+            throw ReportFileError("не удалось заменить файл " + destination_.string());
+        }
+        path_ = destination_;
+    }
+    kept_ = true;
 }
 
 bool ReportFile::Holds(const std::string& bytes) const {

@@ -26,22 +26,30 @@ public:
     // file is never replaced: the name then gets a number.
     static ReportFile CreateIn(const std::filesystem::path& folder, const std::string& bytes,
                                std::chrono::system_clock::time_point now);
-    // Exactly this file, replacing an earlier report of that name.
+    // A new file beside `file` that replaces it only when kept, so an earlier report of that
+    // name survives a report that fails.
     static ReportFile CreateAt(const std::filesystem::path& file, const std::string& bytes);
 
     ReportFile(ReportFile&& other) noexcept;
     ReportFile& operator=(ReportFile&&) = delete;
     ~ReportFile();
 
+    // Where the copy is written while the report is made; after Keep(), the destination.
     const std::filesystem::path& Path() const { return path_; }
+    // Where the copy stays once kept.
+    const std::filesystem::path& Destination() const { return destination_; }
     // True while the file still holds exactly bytes, that is nothing was written into it.
     bool Holds(const std::string& bytes) const;
-    void Keep() { kept_ = true; }
+    // Moves the copy to its destination in one step, replacing what was there. Throws
+    // ReportFileError when it cannot; the copy is then still removed at the end of its scope.
+    void Keep();
 
 private:
-    explicit ReportFile(std::filesystem::path path) : path_(std::move(path)) {}
+    ReportFile(std::filesystem::path path, std::filesystem::path destination)
+        : path_(std::move(path)), destination_(std::move(destination)) {}
 
     std::filesystem::path path_;
+    std::filesystem::path destination_;
     bool kept_ = false;
 };
 

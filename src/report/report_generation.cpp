@@ -59,18 +59,24 @@ ReportFile CreateReportFile(const ReportRequest& request, const std::string& byt
 }
 
 // Shows the filled document. Our Word writes the document when it shows it, so a document that
-// was written but could not be shown is still a report; one that was not written is none.
+// was written but could not be shown is still a report; one that was not written is none. The
+// copy reaches its destination only after that write.
 void ShowReport(ReportFile& file, const std::string& templateBytes, Outcome& outcome) {
-    const std::string path = file.Path().string();
+    const std::string path = file.Destination().string();
     const bool shown = WordSetVisible(true);
     if (!shown && file.Holds(templateBytes)) {
         outcome.Messages.push_back(kReportNotSaved + path);
         return;
     }
+    try {
+        file.Keep();
+    } catch (const ReportFileError& e) {
+        outcome.Messages.push_back(kReportNotSaved + e.what());
+        return;
+    }
     if (!shown) {
         outcome.Messages.push_back(kReportSaved + path);
     }
-    file.Keep();
     outcome.Report = file.Path();
 }
 

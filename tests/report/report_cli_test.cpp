@@ -100,6 +100,38 @@ TEST_F(ReportCliTest, ALineWhoseReportFailsHasFailed) {
     EXPECT_FALSE(std::filesystem::exists(report));
 }
 
+TEST_F(ReportCliTest, AnEarlierReportOfTheNameGivesWayOnlyToOneThatSucceeds) {
+    const std::string earlier = "отчёт прошлого месяца";
+    const auto damaged = Write("Повреждён.docx", "не документ Word");
+    const auto line = Write("line.json", kLine);
+    const struct {
+        const char* what;
+        std::vector<std::string> options;
+        int status;
+        bool replaced;
+    } cases[] = {
+        {"failing", {"--template", damaged.string()}, 2, false},
+        {"succeeding", {}, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto report = Write("Линия 1.docx", earlier);
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"--report", report.string(), line.string()});
+
+        const Outcome outcome = RunCalc(args);
+
+        EXPECT_EQ(outcome.Status, c.status) << outcome.Err;
+        if (c.replaced) {
+            EXPECT_NE(testing::DocumentXml(report).find("1065,4"), std::string::npos);
+        } else {
+            EXPECT_EQ(testing::ReadBytes(report), earlier);
+        }
+        EXPECT_EQ(scratch.Names(), (std::vector<std::string>{"err.txt", "line.json", "out.txt",
+                                                             "Линия 1.docx", "Повреждён.docx"}));
+    }
+}
+
 TEST_F(ReportCliTest, AFirmsOwnTemplateIsFilledAndWhatItLacksIsTold) {
     std::string xml = testing::DocumentXml(testing::BuiltTemplate());
     xml.replace(xml.find("##rfbm&amp;"), 11, "");

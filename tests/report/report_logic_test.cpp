@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace tarvin {
@@ -231,17 +232,24 @@ TEST_F(ReportFileTest, ANewDatedFileInAFolderMadeWhenMissingNeverReplacingOne) {
     first.Keep();
 }
 
-TEST_F(ReportFileTest, RemovedUnlessKept) {
-    std::filesystem::path kept, dropped;
+TEST_F(ReportFileTest, RemovedUnlessKeptAndAFileOfTheNameReplacedOnlyWhenKept) {
+    const auto earlier = scratch.File("b.docx");
+    std::ofstream(earlier) << "earlier";
     {
         ReportFile a = ReportFile::CreateIn(scratch.Path(), bytes, Moment());
-        ReportFile b = ReportFile::CreateAt(scratch.Path() / "b.docx", bytes);
+        ReportFile dropped = ReportFile::CreateAt(earlier, "dropped");
         a.Keep();
-        kept = a.Path();
-        dropped = b.Path();
+        EXPECT_EQ(testing::ReadBytes(earlier), "earlier");
     }
-    EXPECT_TRUE(std::filesystem::exists(kept));
-    EXPECT_FALSE(std::filesystem::exists(dropped));
+    EXPECT_EQ(scratch.Names(),
+              (std::vector<std::string>{"b.docx", "Отчёт 2026-12-22 15.04.05.docx"}));
+    EXPECT_EQ(testing::ReadBytes(earlier), "earlier");
+
+    ReportFile kept = ReportFile::CreateAt(earlier, bytes);
+    kept.Keep();
+    EXPECT_EQ(kept.Path(), earlier);
+    EXPECT_EQ(testing::ReadBytes(earlier), bytes);
+    EXPECT_EQ(scratch.Names().size(), 2u);
 }
 
 TEST_F(ReportFileTest, TemplateThatCannotBeReadIsTold) {
