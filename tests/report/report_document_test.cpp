@@ -110,12 +110,31 @@ std::string SumLine(const std::string& symbol, const std::vector<std::string>& t
     return symbol + " = " + joined + " = " + sum + " Ом.";
 }
 
-TEST_F(ReportDocumentTest, FilledReportsForOneThreeAndFiveSections) {
+// The device's sentence, true for both kinds: a fuse's trip current does not take the multiple.
+std::string DeviceLine(const char* rated, const char* safety, const char* multiple,
+                       const std::string& trip) {
+    return std::string("3.7. Номинальный ток аппарата защиты Iном = ") + rated +
+           " А, коэффициент запаса kз = " + safety + ", кратность k = " + multiple +
+           " (для предохранителя не учитывается); ток срабатывания Iср = " + trip + " А.";
+}
+
+TEST_F(ReportDocumentTest, FilledReportsForOneThreeAndFiveSectionsAndAFuse) {
     const std::string templateBytes = testing::ReadBytes(testing::BuiltTemplate());
-    for (int n : {1, 3, 5}) {
-        SCOPED_TRACE("sections: " + std::to_string(n));
+    const struct {
+        int n;
+        testing::LineDevice device;
+        std::string deviceLine;
+    } cases[] = {
+        {1, testing::LineDevice::Breaker, DeviceLine("31,5", "1,2", "5", "189")},
+        {3, testing::LineDevice::Breaker, DeviceLine("31,5", "1,2", "5", "189")},
+        {5, testing::LineDevice::Breaker, DeviceLine("31,5", "1,2", "5", "189")},
+        {1, testing::LineDevice::Fuse, DeviceLine("200", "1", "0", "200")},
+    };
+    for (const auto& c : cases) {
+        const int n = c.n;
+        SCOPED_TRACE("sections: " + std::to_string(n) + ", " + c.deviceLine);
         opener->Opened.clear();
-        const TCalcData data = CalculatedLine(n);
+        const TCalcData data = CalculatedLine(n, c.device);
 
         const auto report = Run(data);
 
@@ -153,7 +172,7 @@ TEST_F(ReportDocumentTest, FilledReportsForOneThreeAndFiveSections) {
         EXPECT_TRUE(has("Iк(1) = 220 / (0,065 + " +
                         GeneralText(data.Results.LineImpedance, kComma) + ") = " + current +
                         " А."));
-        EXPECT_TRUE(has("Iср = 31,5 · 1,2 · 5 = " + trip + " А."));
+        EXPECT_TRUE(has(c.deviceLine));
         EXPECT_TRUE(has("Iк(1) > Iср = " + trip + " А.")) << current;
 
         const testing::DrawingCounts drawings = testing::CountDrawings(xml);

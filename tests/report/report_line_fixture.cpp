@@ -51,9 +51,25 @@ const std::array<SectionInput, kSectionCount> kSections{{
       .CableNeutral = "10"}},
 }};
 
+void CommitLineDevice(TProtectionData& protection, LineDevice kind) {
+    TDeviceWorking device;
+    const bool fuse = kind == LineDevice::Fuse;
+    SetDeviceKind(device, fuse ? 1 : 0);
+    if (fuse) {
+        SetFuseRatedCurrent(device, 16); // 200 A
+        SetSafetyFactor(device, 0);      // 1.00
+    } else {
+        SetBreakerRatedCurrent(device, 12); // "32", 31.5 A
+        SetSafetyFactor(device, 4);         // 1.20
+        SetReleaseMultiple(device, 2);      // 5
+    }
+    ReevaluateDevice(device, false);
+    CommitDevice(protection, device, fuse ? "Предохранитель" : "Автомат. выкл.", kComma);
+}
+
 } // namespace
 
-TCalcData CalculatedLine(int sectionCount) {
+TCalcData CalculatedLine(int sectionCount, LineDevice protection) {
     TCalcData data;
     SetPowerCode(data.Transformer, 6); // 400 kVA
     SetVoltageCode(data.Transformer, 0);
@@ -68,13 +84,7 @@ TCalcData CalculatedLine(int sectionCount) {
         CommitSection(data.Sections[k], working, kSections[k].Texts, kComma);
     }
 
-    TDeviceWorking device;
-    SetDeviceKind(device, 0);
-    SetBreakerRatedCurrent(device, 12); // "32", 31.5 A
-    SetSafetyFactor(device, 4);         // 1.20
-    SetReleaseMultiple(device, 2);      // 5
-    ReevaluateDevice(device, false);
-    CommitDevice(data.Protection, device, "Автомат. выкл.", kComma);
+    CommitLineDevice(data.Protection, protection);
 
     data.ArcResistance = "15";
     SilentView view;

@@ -14,9 +14,12 @@ namespace tarvin::testing {
 
 inline constexpr NumberFormat kComma{','};
 
+// 31.5 A breaker, 1.20, multiple 5; or 200 A fuse, 1.00, with no multiple picked.
+enum class LineDevice { Breaker, Fuse };
+
 // A line of sectionCount sections (0 to 5) of five different conductors behind a 400 kVA
-// transformer and a 31.5 A breaker, committed and calculated through the core's own steps.
-TCalcData CalculatedLine(int sectionCount);
+// transformer and the device, committed and calculated through the core's own steps.
+TCalcData CalculatedLine(int sectionCount, LineDevice protection = LineDevice::Breaker);
 
 // A calculation view that shows nothing.
 class SilentView : public CalculationView {
