@@ -1,5 +1,7 @@
 #include "report/report_words.h"
 
+#include "model/list_position.h"
+
 #include <array>
 #include <string_view>
 
@@ -12,7 +14,8 @@ constexpr std::array<std::string_view, 2> kMaterialWords{"Алюминиевая
 
 template <std::size_t N>
 std::string WordForCode(const std::array<std::string_view, N>& words, int code) {
-    if (code < 1 || code > static_cast<int>(N)) {
+    // Codes count from 1; one outside the table has no word.
+    if (!IsListPosition(code - 1, N)) {
         return {};
     }
     return std::string(words[code - 1]);

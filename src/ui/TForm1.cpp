@@ -8,6 +8,7 @@
 #include "ui/event_hooks.h"
 #include "ui/handler_guard.h"
 #include "ui/look.h"
+#include "ui/report_locations.h"
 #include "ui/window_placement.h"
 
 #include <algorithm>

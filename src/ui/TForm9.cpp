@@ -1,11 +1,7 @@
 #include "ui/TForm9.h"
 
-#include "report/report_generation.h"
 #include "ui/look.h"
 #include "ui/window_placement.h"
-
-#include <QCoreApplication>
-#include <QStandardPaths>
 
 namespace tarvin {
 
@@ -27,22 +23,6 @@ void TForm9::SetPosition(int position) {
 
 void TForm9::Close() {
     hide();
-}
-
-namespace {
-
-std::filesystem::path PathOf(const QString& path) {
-    return std::filesystem::path(path.toStdU16String());
-}
-
-} // namespace
-
-std::filesystem::path ReportTemplatePath() {
-    return PathOf(QCoreApplication::applicationDirPath()) / kReportTemplateName;
-}
-
-std::filesystem::path ReportsFolder() {
-    return PathOf(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) / "Tarvin";
 }
 
 } // namespace tarvin

@@ -4,7 +4,6 @@
 #include "ui_TForm9.h"
 
 #include <QDialog>
-#include <filesystem>
 
 namespace tarvin {
 
@@ -21,11 +20,5 @@ public:
     void SetPosition(int position) override;
     void Close() override;
 };
-
-// The template beside the program's executable.
-std::filesystem::path ReportTemplatePath();
-
-// The "Tarvin" folder in the user's documents folder, where each report gets a file of its own.
-std::filesystem::path ReportsFolder();
 
 } // namespace tarvin

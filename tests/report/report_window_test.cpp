@@ -5,6 +5,7 @@
 #include "ui/TForm9.h"
 #include "ui/driver/line_entry.h"
 #include "ui/driver/widget_driver.h"
+#include "ui/report_locations.h"
 #include "ui/window_set.h"
 
 #include <QApplication>
