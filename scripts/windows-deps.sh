@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Installs the Windows cross-toolchain and Wine, then cross-builds pugixml, libzip and GoogleTest
+# from Debian's own sources into a prefix (default build-windows/deps), and copies the header-only
+# nlohmann-json there. A prefix that is already complete is reused as it is.
+# Prints nothing on stdout but the prefix, so callers can take it: prefix=$(windows-deps.sh).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+prefix="${TARVIN_WIN_PREFIX:-$root/build-windows/deps}"
+work="$(dirname "$prefix")/deps-src"
+toolchain="$root/cmake/mingw64.cmake"
+jobs="$(nproc)"
+
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+
+install_packages() {
+    local packages=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev
+        wine wine64 dpkg-dev cmake ninja-build pkg-config nlohmann-json3-dev googletest)
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$p")
+    done
+    [[ ${#missing[@]} -eq 0 ]] && return
+    echo "Installing: ${missing[*]}" >&2
+    "${sudo_cmd[@]}" apt-get update -qq >&2
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
+        --no-install-recommends "${missing[@]}" >&2
+}
+
+# A new machine has only binary package lists; the sources come from the same mirrors.
+enable_sources() {
+    local list=/etc/apt/sources.list.d/debian.sources
+    if [[ -f $list ]] && ! grep -q '^Types:.*deb-src' "$list"; then
+        "${sudo_cmd[@]}" sed -i 's/^Types: deb$/Types: deb deb-src/' "$list"
+        "${sudo_cmd[@]}" apt-get update -qq >&2
+    fi
+}
+
+fetch_source() { # package -> prints the unpacked folder
+    local package=$1
+    mkdir -p "$work"
+    local found
+    found=$(find "$work" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n1)
+    if [[ -z $found ]]; then
+        (cd "$work" && apt-get source -qq "$package" >&2)
+        found=$(find "$work" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n1)
+    fi
+    echo "$found"
+}
+
+cross_build() { # source folder, extra cmake arguments...
+    local source=$1
+    shift
+    local build
+    build="$work/build-$(basename "$source")"
+    cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+        -DCMAKE_CROSSCOMPILING_EMULATOR= "$@" >&2
+    cmake --build "$build" -j"$jobs" >&2
+    cmake --install "$build" >&2
+}
+
+install_packages
+if [[ ! -f $prefix/.complete ]]; then
+    enable_sources
+    cross_build "$(fetch_source pugixml)"
+    cross_build "$(fetch_source libzip)" -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF \
+        -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF -DENABLE_WINDOWS_CRYPTO=ON -DENABLE_BZIP2=OFF \
+        -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF \
+        -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
+    cross_build /usr/src/googletest
+    mkdir -p "$prefix/include" "$prefix/share/cmake"
+    cp -r /usr/include/nlohmann "$prefix/include/"
+    cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+    touch "$prefix/.complete"
+fi
+echo "$prefix"
