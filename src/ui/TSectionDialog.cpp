@@ -5,12 +5,12 @@
 #include "ui/event_hooks.h"
 #include "ui/handler_guard.h"
 #include "ui/look.h"
+#include "ui/tab_order.h"
 #include "ui/window_placement.h"
 #include "ui/window_texts.h"
 
 #include <QStyle>
 #include <array>
-#include <vector>
 
 namespace tarvin {
 namespace {
@@ -48,7 +48,7 @@ TSectionDialog::TSectionDialog(int section, TSectionData& row, MessageSink& sink
     for (CloseUpComboBox* list : {ComboBox12, ComboBox13}) {
         list->SetItems(kBusbarSizeItems);
     }
-    SetTabOrder(section);
+    SetTabOrder();
 
     OnMouseMove(GroupBox2, sink_, [this] { GroupBox2MouseMove(); });
     // The keyboard reaches OK as the mouse does: every pick and edit re-evaluates as well.
@@ -73,18 +73,10 @@ TSectionDialog::TSectionDialog(int section, TSectionData& row, MessageSink& sink
     initialStates_ = ControlStates(this);
 }
 
-void TSectionDialog::SetTabOrder(int section) {
-    std::vector<QWidget*> order{ComboBox5,  ComboBox6,  Edit1,      ComboBox7,
-                                ComboBox8,  ComboBox9,  ComboBox10, ComboBox11,
-                                ComboBox12, ComboBox13, BitBtn1};
-    if (section == 1) {
-        // The first section's dialog reaches the bare-wire material last.
-        order.erase(order.begin() + 3);
-        order.push_back(ComboBox7);
-    }
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
+// The row from left to right, then OK.
+void TSectionDialog::SetTabOrder() {
+    ChainTabOrder({ComboBox5, ComboBox6, ComboBox7, Edit1, ComboBox8, ComboBox10, ComboBox12,
+                   ComboBox9, ComboBox11, ComboBox13, BitBtn1});
 }
 
 TSectionChoices TSectionDialog::ReadChoices() const {

@@ -49,7 +49,7 @@ private:
     TSectionTexts ReadTexts() const;
     void ShowListsOfKind();
     void PickLoneItem();
-    void SetTabOrder(int section);
+    void SetTabOrder();
 
     TSectionData& row_;
     MessageSink& sink_;
