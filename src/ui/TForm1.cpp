@@ -107,12 +107,14 @@ TForm1::TForm1(MessageSink& sink, NumberFormat format, QWidget* parent)
     initialStates_ = ControlStates(this);
 }
 
-// Each page from top to bottom and left to right, the section links in their rows. The pages
-// share one chain; Tab passes over the page that is hidden.
+// The transformer lists from left to right, then the sections panel in its keyboard order
+// ("Отчёт", "Расчёт", the arc resistance, "Выбрать", the result lines), with the section links
+// first, where data entry starts, and the circuit list and the check line beside the controls
+// they belong to. The results page follows; Tab passes over the page that is hidden.
 void TForm1::SetTabOrder() {
-    ChainTabOrder({ComboBox1, ComboBox3, ComboBox4, Label5,  Label6,  Label7,  Label8,
-                   Label9,    Edit1,     ComboBox2, Button4, Edit2,   Edit3,   Edit4,
-                   Button3,   Button1,   Label152,  Button2, Button5, Button6, Button7});
+    ChainTabOrder({ComboBox1, ComboBox3, ComboBox4, Label5,  Label6,    Label7,  Label8,
+                   Label9,    Button1,   Button3,   Edit1,   ComboBox2, Button4, Edit2,
+                   Edit3,     Edit4,     Label152,  Button2, Button5,   Button6, Button7});
 }
 
 void TForm1::ConnectHandlers() {

@@ -48,7 +48,7 @@ TSectionDialog::TSectionDialog(int section, TSectionData& row, MessageSink& sink
     for (CloseUpComboBox* list : {ComboBox12, ComboBox13}) {
         list->SetItems(kBusbarSizeItems);
     }
-    SetTabOrder();
+    SetTabOrder(section);
 
     OnMouseMove(GroupBox2, sink_, [this] { GroupBox2MouseMove(); });
     // The keyboard reaches OK as the mouse does: every pick and edit re-evaluates as well.
@@ -73,10 +73,18 @@ TSectionDialog::TSectionDialog(int section, TSectionData& row, MessageSink& sink
     initialStates_ = ControlStates(this);
 }
 
-// The row from left to right, then OK.
-void TSectionDialog::SetTabOrder() {
-    ChainTabOrder({ComboBox5, ComboBox6, ComboBox7, Edit1, ComboBox8, ComboBox10, ComboBox12,
-                   ComboBox9, ComboBox11, ComboBox13, BitBtn1});
+// The dialog's keyboard order: kind, the cable material, the length, the bare-wire material,
+// then the size lists pair by pair and OK; the first section's dialog has the bare-wire
+// material last, after OK. Lists lying on top of each other go side by side: only the one
+// shown is reached.
+void TSectionDialog::SetTabOrder(int section) {
+    if (section == 1) {
+        ChainTabOrder({ComboBox5, ComboBox6, Edit1, ComboBox8, ComboBox9, ComboBox10, ComboBox11,
+                       ComboBox12, ComboBox13, BitBtn1, ComboBox7});
+    } else {
+        ChainTabOrder({ComboBox5, ComboBox6, Edit1, ComboBox7, ComboBox8, ComboBox9, ComboBox10,
+                       ComboBox11, ComboBox12, ComboBox13, BitBtn1});
+    }
 }
 
 TSectionChoices TSectionDialog::ReadChoices() const {

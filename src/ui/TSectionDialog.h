@@ -49,7 +49,7 @@ private:
     TSectionTexts ReadTexts() const;
     void ShowListsOfKind();
     void PickLoneItem();
-    void SetTabOrder();
+    void SetTabOrder(int section);
 
     TSectionData& row_;
     MessageSink& sink_;

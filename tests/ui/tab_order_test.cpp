@@ -1,5 +1,6 @@
-// Tab in every window: the reading order of the window, top to bottom and left to right, with
-// OK last; what is hidden or disabled is passed over, and every press moves the focus on.
+// Tab in every window: the keyboard order of each window, with the section links reached where
+// data entry starts and OK last (but in the first section's dialog); what is hidden or disabled
+// is passed over, and every press moves the focus on.
 
 #include "model/conductor_table.h"
 #include "ui/about_box.h"
@@ -57,6 +58,8 @@ std::vector<std::string> TabWalk(QWidget* window, std::size_t presses) {
 TEST_F(WindowsTest, TabFollowsTheReadingOrderOfEveryWindow) {
     TForm1& f = w.Form1;
     TSectionDialog& s = w.Form2;
+    TSectionDialog& s2 = w.Form4;
+    const auto BareWire = [] { return QString::fromUtf8(kKindItems[2].data()); };
     TForm3& d = w.Form3;
     TForm8& r = w.Form8;
     std::unique_ptr<QMessageBox> about;
@@ -75,9 +78,8 @@ TEST_F(WindowsTest, TabFollowsTheReadingOrderOfEveryWindow) {
              EnterExampleLine();
              driver::Calculate(f);
              return Shown{&f,
-                          {f.ComboBox1, f.ComboBox3, f.ComboBox4, f.Label5, f.Label6, f.Edit1,
-                           f.ComboBox2, f.Button4, f.Edit2, f.Edit3, f.Edit4, f.Button3,
-                           f.Button1}};
+                          {f.ComboBox1, f.ComboBox3, f.ComboBox4, f.Label5, f.Label6, f.Button1,
+                           f.Button3, f.Edit1, f.ComboBox2, f.Button4, f.Edit2, f.Edit3, f.Edit4}};
          }},
         {"results page after a report",
          [&] {
@@ -85,14 +87,22 @@ TEST_F(WindowsTest, TabFollowsTheReadingOrderOfEveryWindow) {
              f.ShowReportLocation("/home/u/Документы/Tarvin/Отчёт 2026-01-05 10.00.00.docx");
              return Shown{&f, {f.Label152, f.Button2, f.Button5, f.Button6, f.Button7}};
          }},
-        {"section dialog, bare wire, whose material list is the second one in its place",
+        {"first section's dialog, bare wire: its material list comes after OK",
          [&] {
              driver::Click(f.Button2);
              driver::Click(f.Label5);
-             driver::FillSectionDialog(
-                 s, {QString::fromUtf8(kKindItems[2].data()), "", "120", "", ""});
+             driver::FillSectionDialog(s, {BareWire(), "", "120", "", ""});
              return Shown{
-                 &s, {s.ComboBox5, s.ComboBox7, s.Edit1, s.ComboBox10, s.ComboBox11, s.BitBtn1}};
+                 &s, {s.ComboBox5, s.Edit1, s.ComboBox10, s.ComboBox11, s.BitBtn1, s.ComboBox7}};
+         }},
+        {"second section's dialog, bare wire: its material list comes after the length",
+         [&] {
+             s.hide();
+             driver::Click(f.Label6);
+             driver::FillSectionDialog(s2, {BareWire(), "", "80", "", ""});
+             return Shown{
+                 &s2,
+                 {s2.ComboBox5, s2.Edit1, s2.ComboBox7, s2.ComboBox10, s2.ComboBox11, s2.BitBtn1}};
          }},
         {"device dialog, circuit breaker",
          [&] {
