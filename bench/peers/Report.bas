@@ -75,7 +75,8 @@ Function Hundredths(Points As Double) As Long
     Hundredths = CLng(Points * HundredthsMmPerPoint)
 End Function
 
-REM x from the page's left edge, y from the top of the anchoring paragraph, black, 0.75 pt and
+REM x from the page's left edge, y from the top of the anchoring paragraph, black, 0.75 pt (9525
+REM EMU in src/wordserver/line_shape.cpp) and
 REM wrapped by nothing, as our Word draws them. Writer takes the place only from properties set
 REM before the shape is inserted.
 Sub DrawAll(Document As Object, Lines As Variant)

@@ -34,7 +34,8 @@ PAGE_FRAME = uno.getConstantByName("com.sun.star.text.RelOrientation.PAGE_FRAME"
 PARAGRAPH = uno.getConstantByName("com.sun.star.text.RelOrientation.FRAME")
 THROUGH = uno.Enum("com.sun.star.text.WrapTextMode", "THROUGH")
 BLACK = 0x000000
-LINE_WIDTH = round(0.75 * POINTS_TO_HUNDREDTHS_MM)  # our Word's lines are 0.75 pt
+# Our Word draws 0.75 pt lines: 9525 EMU, strokeweight .75pt in src/wordserver/line_shape.cpp.
+LINE_WIDTH = round(0.75 * POINTS_TO_HUNDREDTHS_MM)
 
 
 def hundredths(points):
