@@ -75,10 +75,9 @@ Function Hundredths(Points As Double) As Long
     Hundredths = CLng(Points * HundredthsMmPerPoint)
 End Function
 
-REM x from the page's left edge, y from the top of the anchoring paragraph, black, 0.75 pt (9525
-REM EMU in src/wordserver/line_shape.cpp) and
-REM wrapped by nothing, as our Word draws them. Writer takes the place only from properties set
-REM before the shape is inserted.
+REM x from the page's left edge, y from the top of the anchoring paragraph, black, 0.75 pt
+REM (9525 EMU in src/wordserver/line_shape.cpp) and wrapped by nothing, as our Word draws them.
+REM Writer takes the place only from properties set before the shape is inserted.
 Sub DrawAll(Document As Object, Lines As Variant)
     Dim Anchor As Object
     Dim Shape As Object
