@@ -11,7 +11,8 @@ jobs="$(nproc)"
 export TARVIN_WIN_PREFIX="$prefix"
 export WINEPREFIX="$root/build-windows/wine"
 export WINEDEBUG=-all
-# The tests' own programs find their DLL-free executables by absolute path; nothing asks.
+# A new prefix would otherwise offer to download Wine's .NET and HTML engines, which nothing here
+# uses.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
