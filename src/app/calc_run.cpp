@@ -6,7 +6,9 @@
 #include "app/line_result.h"
 #include "app/parallel_for.h"
 #include "platform/decimal_separator.h"
+#include "platform/utf8_path.h"
 #include "report/template_location.h"
+#include "report/word_adapter.h"
 
 #include <exception>
 #include <filesystem>
@@ -53,7 +55,7 @@ Json ResultOf(const Json& line, std::size_t index, const LineJob& job) {
 // and says so rather than look for it elsewhere.
 std::filesystem::path TemplateOf(const CalcOptions& options) {
     if (!options.TemplatePath.empty()) {
-        return options.TemplatePath;
+        return platform::PathFromUtf8(options.TemplatePath);
     }
     std::error_code error;
     std::filesystem::path path = ProgramReportTemplate(error);
@@ -68,7 +70,8 @@ std::optional<LineReports> ReportsOf(const CalcOptions& options, bool oneFilePer
     if (options.ReportPath.empty()) {
         return std::nullopt;
     }
-    LineReports reports{TemplateOf(options), options.ReportPath, oneFilePerLine};
+    LineReports reports{TemplateOf(options), platform::PathFromUtf8(options.ReportPath),
+                        oneFilePerLine};
     if (oneFilePerLine) {
         std::error_code error;
         std::filesystem::create_directories(reports.Output, error);
@@ -122,10 +125,14 @@ LineOutcome OutcomeOf(const Json& line, std::size_t index, const std::string& pa
 int RunLines(const Json& lines, const std::string& path, const LineJob& job, std::ostream& out,
              std::ostream& err) {
     std::vector<LineOutcome> outcomes(lines.size());
-    ParallelFor(lines.size(), [&](std::size_t i) {
-        outcomes[i] = OutcomeOf(lines[i], i, path, job);
-        return !outcomes[i].Fault;
-    });
+    // Each thread that made reports lets its Word go before it ends.
+    ParallelFor(
+        lines.size(),
+        [&](std::size_t i) {
+            outcomes[i] = OutcomeOf(lines[i], i, path, job);
+            return !outcomes[i].Fault;
+        },
+        [] { WordRelease(); });
     Json results = Json::array();
     int status = 0;
     for (LineOutcome& outcome : outcomes) {

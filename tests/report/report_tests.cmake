@@ -1,6 +1,6 @@
 # Tests of the report.
 add_library(tarvin_report_test_fixture STATIC report_line_fixture.cpp)
-target_link_libraries(tarvin_report_test_fixture PUBLIC tarvin_report)
+target_link_libraries(tarvin_report_test_fixture PUBLIC tarvin_report tarvin_platform)
 # The conductors of the fixture name only the fields their kind uses.
 target_compile_options(tarvin_report_test_fixture PRIVATE -Wno-missing-field-initializers)
 
@@ -18,7 +18,8 @@ add_dependencies(report_sequence_test tarvin_report_template)
 
 # Reports written by our Word into real documents.
 add_library(tarvin_report_docx_fixture STATIC report_docx_fixture.cpp)
-target_link_libraries(tarvin_report_docx_fixture PUBLIC PkgConfig::LIBZIP pugixml::pugixml)
+target_link_libraries(tarvin_report_docx_fixture PUBLIC PkgConfig::LIBZIP pugixml::pugixml
+    PRIVATE tarvin_platform)
 target_include_directories(tarvin_report_docx_fixture PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
 tarvin_add_test(report_document_test report_document_test.cpp)
@@ -36,11 +37,13 @@ add_dependencies(report_cli_test tarvin-calc tarvin_report_template)
 target_compile_definitions(report_cli_test PRIVATE TARVIN_CALC_PATH="$<TARGET_FILE:tarvin-calc>")
 
 # "Отчёт в Word" through the real windows, offscreen.
-add_executable(report_window_test report_window_test.cpp)
-target_link_libraries(report_window_test PRIVATE
-    tarvin_report_test_fixture tarvin_test_support tarvin_ui_driver GTest::gtest_main)
-gtest_discover_tests(report_window_test DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+if(TARVIN_GUI)
+    add_executable(report_window_test report_window_test.cpp)
+    target_link_libraries(report_window_test PRIVATE
+        tarvin_report_test_fixture tarvin_test_support tarvin_ui_driver GTest::gtest_main)
+    gtest_discover_tests(report_window_test DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endif()
 
 # The report's files: names, folders, modes and limits.
 tarvin_add_test(report_file_test report_file_test.cpp)
