@@ -17,15 +17,16 @@ struct CompressorFree {
         libdeflate_free_compressor(compressor);
     }
 };
+using Compressor = std::unique_ptr<libdeflate_compressor, CompressorFree>;
 
-// One compressor a thread: it is made once and reports may be packed side by side.
-libdeflate_compressor& Compressor() {
-    thread_local const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
-        libdeflate_alloc_compressor(kFastestLevel));
+// One for each part packed: making one costs little beside the packing, and one kept for the
+// thread would need a thread_local destructor, which mingw-w64 runs on freed storage.
+Compressor NewCompressor() {
+    Compressor compressor(libdeflate_alloc_compressor(kFastestLevel));
     if (!compressor) {
         throw std::runtime_error("cannot pack the document: out of memory for the compressor");
     }
-    return *compressor;
+    return compressor;
 }
 
 struct Deflated {
@@ -90,10 +91,10 @@ zip_int64_t Serve(void* state, void* data, zip_uint64_t length, zip_source_cmd_t
 
 std::unique_ptr<Deflated> Deflate(std::string_view data) {
     auto d = std::make_unique<Deflated>();
-    libdeflate_compressor& compressor = Compressor();
-    d->bytes.resize(libdeflate_deflate_compress_bound(&compressor, data.size()));
-    const std::size_t packed = libdeflate_deflate_compress(&compressor, data.data(), data.size(),
-                                                           d->bytes.data(), d->bytes.size());
+    const Compressor compressor = NewCompressor();
+    d->bytes.resize(libdeflate_deflate_compress_bound(compressor.get(), data.size()));
+    const std::size_t packed = libdeflate_deflate_compress(
+        compressor.get(), data.data(), data.size(), d->bytes.data(), d->bytes.size());
     if (packed == 0) {
         throw std::runtime_error("cannot pack the document: the compressor ran out of room");
     }
