@@ -18,7 +18,9 @@ mkdir -p "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 # The first wine starts wineserver and the system's services, which keep the caller's output
 # open: ctest would wait for them after every test. Started here, detached, they are not ours.
-(wineserver -p; wine wineboot -i) </dev/null >/dev/null 2>&1
+# Not "wineboot -i": on a new prefix it starts a second service manager, and RpcSs, which COM's
+# local servers need, then fails to start ("Failed to start RpcSs service", 10 s per try).
+(wineserver -p; wine wineboot) </dev/null >/dev/null 2>&1
 
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig" \
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw64.cmake" \

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unknwn.h>
 #include <utility>
 #include <windows.h>
 

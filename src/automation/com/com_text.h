@@ -1,6 +1,5 @@
 #pragma once
 
-#include <oleauto.h>
 #include <string>
 #include <string_view>
 #include <windows.h>

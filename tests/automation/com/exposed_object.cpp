@@ -3,6 +3,7 @@
 #include "automation/com/com_object.h"
 #include "automation/com/com_text.h"
 #include "automation/com/com_variant.h"
+#include "platform/wide_text_win32.h"
 
 #include <algorithm>
 #include <exception>
@@ -135,7 +136,8 @@ HRESULT ExposedObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, 
         return DISP_E_UNKNOWNNAME; // named arguments: none of the layer's members takes any
     }
     try {
-        ids[0] = exposure_->IdOf(automation::com::TextOf(names[0]));
+        // A plain wide string, not a BSTR: it has no length before it.
+        ids[0] = exposure_->IdOf(platform::Utf8OfWide(names[0]));
         return S_OK;
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
