@@ -14,6 +14,7 @@
 #include "wordserver/word_server.h"
 
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <regex>
@@ -134,6 +135,19 @@ TEST_F(ComWordTest, WordIsLookedForAtEveryStartAndOurServerStandsInWhileItIsMiss
     }
     EXPECT_TRUE(Report("снова без Word").has_value());
     EXPECT_EQ(opener->Opened.size(), 2u);
+}
+
+TEST_F(ComWordTest, TheServersExceptionArrivesWithItsDescription) {
+    const WordRegistration registration(platform::Utf8OfPath(transcript));
+    wordserver::RegisterInstalledWordOrOurs(opener);
+    ASSERT_TRUE(WordStart());
+    const std::string missing = platform::Utf8OfPath(scratch.File("нет такого.docx"));
+
+    EXPECT_FALSE(WordOpenDocument(missing));
+
+    EXPECT_THAT(WordLastError(), ::testing::StartsWith("call Open: Documents.Open: "));
+    EXPECT_THAT(WordLastError(), ::testing::HasSubstr(missing));
+    EXPECT_EQ(ReadTranscript(transcript).back(), "call Open(str:" + missing + ")");
 }
 
 } // namespace
