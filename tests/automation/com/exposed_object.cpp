@@ -35,14 +35,22 @@ std::optional<InvokeKind> KindOf(WORD flags, const DISPPARAMS& params) {
     return flags == DISPATCH_METHOD ? std::optional(InvokeKind::Call) : std::nullopt;
 }
 
-void Describe(EXCEPINFO* exception, const std::string& description) {
+// The object's exception as COM hands it to the client, which frees the strings.
+HRESULT Raised(EXCEPINFO* exception, const std::string& description) {
     if (exception == nullptr) {
-        return;
+        return DISP_E_EXCEPTION;
     }
-    *exception = EXCEPINFO{};
-    exception->bstrSource = automation::com::Bstr("Tarvin").Detach();
-    exception->bstrDescription = automation::com::Bstr(description).Detach();
-    exception->scode = E_FAIL;
+    try {
+        automation::com::Bstr source("Tarvin");
+        automation::com::Bstr text(description);
+        *exception = EXCEPINFO{};
+        exception->bstrSource = source.Detach();
+        exception->bstrDescription = text.Detach();
+        exception->scode = E_FAIL;
+        return DISP_E_EXCEPTION;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
 }
 
 } // namespace
@@ -171,8 +179,7 @@ HRESULT ExposedObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* p
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     } catch (const std::exception& e) {
-        Describe(exception, e.what());
-        return DISP_E_EXCEPTION;
+        return Raised(exception, e.what());
     }
 }
 
