@@ -8,6 +8,7 @@
 #include "platform/decimal_separator.h"
 #include "platform/utf8_path.h"
 #include "report/template_location.h"
+#include "report/word_adapter.h"
 
 #include <exception>
 #include <filesystem>
@@ -124,10 +125,14 @@ LineOutcome OutcomeOf(const Json& line, std::size_t index, const std::string& pa
 int RunLines(const Json& lines, const std::string& path, const LineJob& job, std::ostream& out,
              std::ostream& err) {
     std::vector<LineOutcome> outcomes(lines.size());
-    ParallelFor(lines.size(), [&](std::size_t i) {
-        outcomes[i] = OutcomeOf(lines[i], i, path, job);
-        return !outcomes[i].Fault;
-    });
+    // Each thread that made reports lets its Word go before it ends.
+    ParallelFor(
+        lines.size(),
+        [&](std::size_t i) {
+            outcomes[i] = OutcomeOf(lines[i], i, path, job);
+            return !outcomes[i].Fault;
+        },
+        [] { WordRelease(); });
     Json results = Json::array();
     int status = 0;
     for (LineOutcome& outcome : outcomes) {

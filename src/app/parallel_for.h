@@ -9,8 +9,9 @@
 namespace tarvin {
 
 // Calls work(i) for every i below count on as many threads as the machine has cores, each index
-// once, in no particular order. Work that returns false stops the indices not yet handed out.
-template <class Work> void ParallelFor(std::size_t count, Work work) {
+// once, in no particular order, and then finish() on each of those threads, for what the work
+// kept per thread. Work that returns false stops the indices not yet handed out.
+template <class Work, class Finish> void ParallelFor(std::size_t count, Work work, Finish finish) {
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> going = true;
     const auto worker = [&] {
@@ -19,6 +20,7 @@ template <class Work> void ParallelFor(std::size_t count, Work work) {
                 going = false;
             }
         }
+        finish();
     };
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::jthread> threads;

@@ -4,7 +4,10 @@
 #include "automation/registry.h"
 
 #include <exception>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tarvin {
@@ -15,20 +18,39 @@ using automation::InvokeKind;
 using automation::ObjectPtr;
 using automation::Variant;
 
-// The one reference to Word's application object, held from WordStart to the program's end. Each
-// thread has its own, so that reports made side by side each drive a Word of their own; the
-// window program makes its reports on one thread and so keeps a single reference.
-thread_local ObjectPtr WordApplication;
-thread_local std::string LastError;
+// The one reference to Word's application object, held from WordStart to WordRelease, and the
+// reason of the last failure. Each thread has its own, so that reports made side by side each
+// drive a Word of their own; the window program makes its reports on one thread and so keeps a
+// single reference.
+struct WordState {
+    ObjectPtr Application;
+    std::string LastError;
+};
+
+// The states are owned here, and a thread keeps only a pointer to its own: with mingw-w64, a
+// thread_local object with a destructor is destroyed at the thread's end after its storage has
+// been freed (GCC bug 80816), which corrupted the heap of tarvin-calc's report threads. Nodes of
+// a map stay where they are while others come and go.
+std::mutex StatesMutex;
+std::map<std::thread::id, WordState> States;
+thread_local WordState* Current = nullptr;
+
+WordState& State() {
+    if (!Current) {
+        const std::lock_guard lock(StatesMutex);
+        Current = &States[std::this_thread::get_id()];
+    }
+    return *Current;
+}
 
 // Every object below is a temporary of the operation that asks for it: it is obtained afresh
 // and released when that operation returns.
 
 const ObjectPtr& Application() {
-    if (!WordApplication) {
+    if (!State().Application) {
         throw automation::AutomationError("Word has not been started");
     }
-    return WordApplication;
+    return State().Application;
 }
 
 ObjectPtr Read(const ObjectPtr& on, const char* member) {
@@ -49,13 +71,14 @@ ObjectPtr SelectionFind() {
 
 // Runs one operation; every failure inside it becomes false, its reason kept in LastError.
 template <class Steps> bool FalseOnFailure(Steps steps) {
-    LastError.clear();
+    std::string& lastError = State().LastError;
+    lastError.clear();
     try {
         return steps();
     } catch (const std::exception& e) {
-        LastError = e.what();
+        lastError = e.what();
     } catch (...) {
-        LastError = "unknown error";
+        lastError = "unknown error";
     }
     return false;
 }
@@ -64,7 +87,7 @@ template <class Steps> bool FalseOnFailure(Steps steps) {
 
 bool WordStart() {
     return FalseOnFailure([] {
-        WordApplication = automation::CreateObject("Word.Application");
+        State().Application = automation::CreateObject("Word.Application");
         return true;
     });
 }
@@ -123,11 +146,23 @@ bool WordAddLine(std::string& name, double beginX, double beginY, double endX, d
 }
 
 const std::string& WordLastError() {
-    return LastError;
+    static const std::string kNone;
+    return Current ? Current->LastError : kNone;
 }
 
+// The thread's state goes with its reference: a thread that has released Word keeps nothing.
 void WordRelease() {
-    WordApplication.reset();
+    if (!Current) {
+        return;
+    }
+    WordState released;
+    {
+        const std::lock_guard lock(StatesMutex);
+        auto state = States.find(std::this_thread::get_id());
+        released = std::move(state->second);
+        States.erase(state);
+    }
+    Current = nullptr;
 }
 
 } // namespace tarvin

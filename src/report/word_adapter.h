@@ -6,8 +6,9 @@ namespace tarvin {
 
 // The thin layer over Word's automation interface. Each operation catches every failure and
 // reports it as false, keeping Word's reason for WordLastError(); intermediate objects are obtained
-// afresh and released before the operation returns. WordApplication, the one reference to Word's
-// application object, lives in the adapter's translation unit, one for each thread.
+// afresh and released before the operation returns. The one reference to Word's application
+// object lives in the adapter's translation unit, one for each thread, until that thread calls
+// WordRelease.
 
 bool WordStart();
 bool WordSetVisible(bool visible);
@@ -24,7 +25,8 @@ bool WordAddLine(std::string& name, double beginX, double beginY, double endX, d
 // without an error.
 const std::string& WordLastError();
 
-// Lets the reference go without closing Word; the program calls it at exit.
+// Lets the thread's reference go without closing Word, and forgets its last error; the program
+// calls it at exit, and every other thread that started Word before it ends.
 void WordRelease();
 
 } // namespace tarvin

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace tarvin {
 namespace {
@@ -131,6 +132,22 @@ TEST_F(WordAdapterTest, EveryOperationFailsWithoutInvokingWhileNoWordIsHeld) {
     }
     EXPECT_TRUE(word.Invokes().empty());
     EXPECT_EQ(lineName, "unchanged");
+}
+
+// What the report threads of tarvin-calc rely on: a Word of their own, let go before they end.
+TEST_F(WordAdapterTest, EachThreadHoldsAWordOfItsOwnUntilItReleasesIt) {
+    std::thread([this] {
+        EXPECT_FALSE(WordSetVisible(true));
+        EXPECT_EQ(WordLastError(), "Word has not been started");
+        ASSERT_TRUE(WordStart());
+        EXPECT_EQ(word.LiveApplications(), 2);
+        EXPECT_TRUE(WordSetVisible(true));
+        WordRelease();
+        EXPECT_EQ(word.LiveApplications(), 1);
+        EXPECT_EQ(WordLastError(), "");
+    }).join();
+    EXPECT_TRUE(WordGoToStart());
+    EXPECT_EQ(word.Creations(), 2);
 }
 
 TEST_F(WordAdapterTest, EveryOperationFailsOnceWordIsGone) {
