@@ -14,6 +14,8 @@ export WINEDEBUG=-all
 # A new prefix would otherwise offer to download Wine's .NET and HTML engines, which nothing here
 # uses.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# A server of an earlier run would keep the removed prefix alive.
+wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT

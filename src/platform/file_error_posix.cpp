@@ -9,4 +9,8 @@ bool IsDiskFull(const std::error_code& error) {
            error == std::error_condition(EDQUOT, std::generic_category());
 }
 
+bool IsHeldOpenElsewhere(const std::error_code&) {
+    return false;
+}
+
 } // namespace tarvin::platform

@@ -1,6 +1,8 @@
 #include "platform/file_error.h"
 #include "platform/windows_error_win32.h"
 
+#include <windows.h>
+
 namespace tarvin::platform {
 namespace {
 
@@ -16,6 +18,11 @@ bool IsDiskFull(const std::error_code& error) {
     return error == std::errc::no_space_on_device ||
            error == std::error_code(kQuotaExceeded, WindowsCategory()) ||
            error == std::error_code(kQuotaExceeded, std::system_category());
+}
+
+bool IsHeldOpenElsewhere(const std::error_code& error) {
+    return error == std::error_code(ERROR_SHARING_VIOLATION, WindowsCategory()) ||
+           error == std::error_code(ERROR_LOCK_VIOLATION, WindowsCategory());
 }
 
 } // namespace tarvin::platform

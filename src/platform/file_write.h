@@ -23,6 +23,10 @@ namespace tarvin::platform {
 [[nodiscard]] std::optional<FileFailure> CreateNewFile(const std::filesystem::path& path,
                                                        std::string_view bytes);
 
+// Renames from to to in one step, replacing what has that name.
+[[nodiscard]] std::error_code MoveReplacing(const std::filesystem::path& from,
+                                            const std::filesystem::path& to);
+
 // Renames from to to in one step unless something has that name: file_exists then.
 [[nodiscard]] std::error_code MoveWithoutReplacing(const std::filesystem::path& from,
                                                    const std::filesystem::path& to);

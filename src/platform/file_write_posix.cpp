@@ -85,6 +85,13 @@ std::optional<FileFailure> CreateNewFile(const fs::path& path, std::string_view 
     return std::nullopt;
 }
 
+std::error_code MoveReplacing(const fs::path& from, const fs::path& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        return LastError();
+    }
+    return {};
+}
+
 // File systems without RENAME_NOREPLACE get a hard link, which is also made only under a free
 // name.
 std::error_code MoveWithoutReplacing(const fs::path& from, const fs::path& to) {

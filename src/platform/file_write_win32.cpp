@@ -102,6 +102,14 @@ std::optional<FileFailure> CreateNewFile(const fs::path& path, std::string_view 
 }
 
 // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
+std::error_code MoveReplacing(const fs::path& from, const fs::path& to) {
+    if (!MoveFileExW(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return LastWindowsError();
+    }
+    return {};
+}
+
 std::error_code MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
     if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
         return LastWindowsError();

@@ -1,5 +1,6 @@
 #include "report/report_file.h"
 
+#include "platform/file_error.h"
 #include "platform/file_write.h"
 #include "platform/local_time.h"
 #include "platform/utf8_path.h"
@@ -159,14 +160,19 @@ ReportFile ReportFile::CreateAt(const fs::path& file, const std::string& bytes) 
 
 ReportFile::ReportFile(ReportFile&& other) noexcept
     : path_(std::move(other.path_)), destination_(std::move(other.destination_)),
-      freeNames_(std::move(other.freeNames_)), kept_(other.kept_) {
+      freeNames_(std::move(other.freeNames_)), heldCopy_(std::move(other.heldCopy_)),
+      kept_(other.kept_) {
     other.kept_ = true;
+    other.heldCopy_.reset();
 }
 
 ReportFile::~ReportFile() {
+    std::error_code ignored;
     if (!kept_) {
-        std::error_code ignored;
         fs::remove(path_, ignored);
+    }
+    if (heldCopy_) {
+        fs::remove(*heldCopy_, ignored);
     }
 }
 
@@ -190,20 +196,59 @@ void ReportFile::Replace() {
             Fail(failure, error);
         }
     }
-    fs::rename(path_, destination_, error);
+    error = platform::MoveReplacing(path_, destination_);
+    if (platform::IsHeldOpenElsewhere(error)) {
+        if (const auto written = platform::WriteFileAtomically(destination_, HeldCopyBytes())) {
+            Fail(failure, written->Error);
+        }
+        LeaveHeldCopy(destination_);
+        return;
+    }
     if (error) {
         Fail(failure, error);
     }
     path_ = destination_;
 }
 
+// Word keeps the document it has open from being moved, not from being read: the copy's bytes
+// then go to the destination themselves.
+std::string ReportFile::HeldCopyBytes() const {
+    auto read = platform::ReadWholeFile(path_, kMaxTemplateBytes, platform::FileKinds::RegularOnly);
+    if (const auto* failure = std::get_if<platform::FileFailure>(&read)) {
+        Fail(std::string(texts::kNotSaved) + Utf8OfPath(destination_), failure->Error);
+    }
+    return std::move(std::get<std::string>(read));
+}
+
+// The copy is removed at the end of the report, once Word has taken the destination as its file
+// and let the copy go.
+void ReportFile::LeaveHeldCopy(const fs::path& destination) {
+    heldCopy_ = path_;
+    path_ = destination_ = destination;
+}
+
 void ReportFile::MoveToFreeName() {
+    std::optional<std::string> heldBytes;
     for (int number = 1; number <= kMaxNameNumber; ++number) {
         const fs::path name = freeNames_(number);
-        const std::error_code error = platform::MoveWithoutReplacing(path_, name);
-        if (!error) {
-            path_ = destination_ = name;
-            return;
+        std::error_code error;
+        if (!heldBytes) {
+            error = platform::MoveWithoutReplacing(path_, name);
+            if (!error) {
+                path_ = destination_ = name;
+                return;
+            }
+            if (platform::IsHeldOpenElsewhere(error)) {
+                heldBytes = HeldCopyBytes();
+            }
+        }
+        if (heldBytes) {
+            const auto created = platform::CreateNewFile(name, *heldBytes);
+            if (!created) {
+                LeaveHeldCopy(name);
+                return;
+            }
+            error = created->Error;
         }
         if (error != std::errc::file_exists) {
             Fail(std::string(texts::kNotSaved) + Utf8OfPath(name), error);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -48,8 +49,10 @@ public:
     // Where the copy stays once kept (for a dated name: the first that is free now).
     const std::filesystem::path& Destination() const { return destination_; }
     // Moves the copy to its destination in one step, replacing what was there with a file of its
-    // permissions, or, for a dated name, under the first name still free. Throws
-    // ReportFileError when it cannot; the copy is then still removed at the end of its scope.
+    // permissions, or, for a dated name, under the first name still free. A copy that another
+    // program holds open against moving (Word, on Windows) is copied there instead and removed at
+    // the end of its scope. Throws ReportFileError when it cannot; the copy is then still removed
+    // at the end of its scope.
     void Keep();
 
 private:
@@ -61,10 +64,13 @@ private:
           freeNames_(std::move(freeNames)) {}
     void Replace();
     void MoveToFreeName();
+    std::string HeldCopyBytes() const;
+    void LeaveHeldCopy(const std::filesystem::path& destination);
 
     std::filesystem::path path_;
     std::filesystem::path destination_;
-    NumberedName freeNames_; // empty when the destination is replaced
+    NumberedName freeNames_;                        // empty when the destination is replaced
+    std::optional<std::filesystem::path> heldCopy_; // left where it was, held open by another
     bool kept_ = false;
 };
 

@@ -60,3 +60,9 @@ target_compile_definitions(report_bytes_test PRIVATE
 
 tarvin_add_test(report_texts_test report_texts_test.cpp)
 target_link_libraries(report_texts_test PRIVATE tarvin_report)
+
+# Keeping a report whose copy Microsoft Word holds open, as only Windows does.
+if(WIN32)
+    tarvin_add_test(report_file_win32_test report_file_win32_test.cpp)
+    target_link_libraries(report_file_win32_test PRIVATE tarvin_report tarvin_test_support)
+endif()
