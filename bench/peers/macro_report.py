@@ -8,12 +8,9 @@ clock (GetSystemTicks, whole milliseconds) from the copy to the end of the store
                      [--keep DIR]
 """
 
-import argparse
-import json
 import os
 import shutil
 import sys
-import tempfile
 import time
 from xml.sax.saxutils import escape
 
@@ -22,8 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import uno  # noqa: E402  (after the path, like the modules beside it)
 
 from office import Office  # noqa: E402
-from report_docx import (check_report, drawn_lines, load_work, print_summary,  # noqa: E402
-                         summary)
+from report_docx import run_peer  # noqa: E402
 
 PRESETS = "/usr/lib/libreoffice/presets"
 SCRIPT = "vnd.sun.star.script:Standard.Module1.Report?language=Basic&location=application"
@@ -81,35 +77,16 @@ def run_macro(office, template, copy, fills, lines, repetitions):
     return milliseconds, seconds
 
 
+def produce(template, copy, fills, lines, repetitions):
+    with Office(install_module) as office:
+        milliseconds, total = run_macro(office, template, copy, fills, lines, repetitions)
+    # The one invoke as seen from this client, beside the macro's own clock.
+    return [value / 1e3 for value in milliseconds], {
+        "invoke_ms_per_repetition": total * 1e3 / repetitions}
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--template", required=True)
-    parser.add_argument("--repetitions", type=int, default=20)
-    parser.add_argument("--json")
-    parser.add_argument("--keep", help="a folder to keep the last report in")
-    args = parser.parse_args()
-    fills, lines = load_work(args.work)
-    lines = drawn_lines(lines)
-    folder = tempfile.mkdtemp(prefix="tarvin-macro-report-")
-    try:
-        copy = os.path.join(folder, "Отчёт.docx")
-        with Office(install_module) as office:
-            milliseconds, total = run_macro(office, args.template, copy, fills, lines,
-                                            args.repetitions)
-        check_report(copy, fills, lines)
-        if args.keep:
-            shutil.copy(copy, args.keep)
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
-    result = summary("Basic macro", [value / 1e3 for value in milliseconds])
-    result["invoke_ms_per_repetition"] = total * 1e3 / args.repetitions
-    print_summary(result)
-    print("  the one invoke, as seen from here: %.1f ms per repetition"
-          % result["invoke_ms_per_repetition"])
-    if args.json:
-        with open(args.json, "w", encoding="utf-8") as file:
-            json.dump(result, file)
+    run_peer(__doc__.splitlines()[0], "Basic macro", produce)
 
 
 if __name__ == "__main__":

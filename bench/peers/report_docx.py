@@ -1,8 +1,12 @@
-"""What the peers share: the report's work read from report_work's JSON, and the check that a
-written document holds it."""
+"""What the peers share: their command line, the report's work read from report_work's JSON,
+the check that a written document holds it, and their summary."""
 
+import argparse
 import json
+import os
+import shutil
 import statistics
+import tempfile
 import xml.etree.ElementTree as ElementTree
 import zipfile
 
@@ -57,3 +61,35 @@ def print_summary(result):
     print("%(peer)s: cold %(cold_ms).1f ms, warm median %(warm_median_ms).1f ms "
           "(min %(warm_min_ms).1f, max %(warm_max_ms).1f) over %(repetitions)d repetitions"
           % result)
+
+
+def run_peer(description, name, produce):
+    """Runs produce(template, copy, fills, lines, repetitions) in a scratch folder, which returns
+    the seconds of each repetition and any further lines to print; checks the last report it
+    wrote, keeps it when asked, and prints (and writes as JSON when asked) the summary."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--template", required=True)
+    parser.add_argument("--repetitions", type=int, default=20)
+    parser.add_argument("--json")
+    parser.add_argument("--keep", help="a folder to keep the last report in")
+    args = parser.parse_args()
+    fills, lines = load_work(args.work)
+    lines = drawn_lines(lines)
+    folder = tempfile.mkdtemp(prefix="tarvin-peer-report-")
+    try:
+        copy = os.path.join(folder, "Отчёт.docx")
+        seconds, notes = produce(args.template, copy, fills, lines, args.repetitions)
+        check_report(copy, fills, lines)
+        if args.keep:
+            shutil.copy(copy, args.keep)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    result = summary(name, seconds)
+    result.update(notes)
+    print_summary(result)
+    for key, value in notes.items():
+        print("  %s: %.1f" % (key, value))
+    if args.json:
+        with open(args.json, "w", encoding="utf-8") as file:
+            json.dump(result, file)

@@ -10,12 +10,9 @@ document is not timed.
                    [--keep DIR]
 """
 
-import argparse
-import json
 import os
 import shutil
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -25,8 +22,7 @@ from com.sun.star.awt import Size  # noqa: E402
 from com.sun.star.text.TextContentAnchorType import AT_PARAGRAPH  # noqa: E402
 
 from office import Office, properties  # noqa: E402
-from report_docx import (POINTS_TO_HUNDREDTHS_MM, check_report, drawn_lines,  # noqa: E402
-                         load_work, print_summary, summary)
+from report_docx import POINTS_TO_HUNDREDTHS_MM, check_report, run_peer  # noqa: E402
 
 HORI_NONE = uno.getConstantByName("com.sun.star.text.HoriOrientation.NONE")
 VERT_NONE = uno.getConstantByName("com.sun.star.text.VertOrientation.NONE")
@@ -91,33 +87,17 @@ def report(desktop, template, copy, fills, lines):
     return seconds
 
 
+def produce(template, copy, fills, lines, repetitions):
+    with Office() as office:
+        seconds = []
+        for _ in range(repetitions):
+            seconds.append(report(office.desktop, template, copy, fills, lines))
+            check_report(copy, fills, lines)
+    return seconds, {}
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--template", required=True)
-    parser.add_argument("--repetitions", type=int, default=20)
-    parser.add_argument("--json")
-    parser.add_argument("--keep", help="a folder to keep the last report in")
-    args = parser.parse_args()
-    fills, lines = load_work(args.work)
-    lines = drawn_lines(lines)
-    folder = tempfile.mkdtemp(prefix="tarvin-uno-report-")
-    try:
-        copy = os.path.join(folder, "Отчёт.docx")
-        with Office() as office:
-            seconds = []
-            for _ in range(args.repetitions):
-                seconds.append(report(office.desktop, args.template, copy, fills, lines))
-                check_report(copy, fills, lines)
-            if args.keep:
-                shutil.copy(copy, args.keep)
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
-    result = summary("UNO", seconds)
-    print_summary(result)
-    if args.json:
-        with open(args.json, "w", encoding="utf-8") as file:
-            json.dump(result, file)
+    run_peer(__doc__.splitlines()[0], "UNO", produce)
 
 
 if __name__ == "__main__":
