@@ -1,5 +1,7 @@
 #include "report/report_data_fills.h"
 
+#include "platform/local_time.h"
+
 #include <ctime>
 
 namespace tarvin {
@@ -12,9 +14,7 @@ std::string OrBlank(const std::string& text) {
 } // namespace
 
 std::string DateText(std::chrono::system_clock::time_point now) {
-    const std::time_t time = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&time, &local);
+    const std::tm local = platform::LocalTime(now);
     char text[32];
     return {text, std::strftime(text, sizeof text, "%d.%m.%Y", &local)};
 }

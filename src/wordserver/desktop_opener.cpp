@@ -1,5 +1,6 @@
 #include "platform/desktop_opener.h"
 
+#include "platform/utf8_path.h"
 #include "wordserver/word_server.h"
 
 #include <stdexcept>
@@ -31,11 +32,12 @@ std::string FailureText(const platform::OpenFailure& failure) {
     }
 }
 
-// An absolute path cannot be taken for an option of the launcher.
+// An absolute path cannot be taken for an option of the launcher, nor be read against a folder
+// the user did not mean.
 class DesktopOpener : public DocumentOpener {
 public:
     void Open(const std::string& absolutePath) override {
-        if (absolutePath.empty() || absolutePath.front() != '/') {
+        if (!platform::PathFromUtf8(absolutePath).is_absolute()) {
             throw std::invalid_argument("only an absolute path can be shown: " + absolutePath);
         }
         if (const auto failure = platform::OpenWithDesktop(absolutePath)) {

@@ -1,6 +1,7 @@
 #include "wordserver/file_io.h"
 
 #include "platform/file_write.h"
+#include "platform/utf8_path.h"
 #include "platform/whole_file.h"
 
 #include <stdexcept>
@@ -46,7 +47,8 @@ std::string SizeText(std::size_t bytes) {
 } // namespace
 
 std::string ReadWholeFile(const std::string& path) {
-    auto read = platform::ReadWholeFile(path, kMaxDocumentBytes, platform::FileKinds::RegularOnly);
+    auto read = platform::ReadWholeFile(platform::PathFromUtf8(path), kMaxDocumentBytes,
+                                        platform::FileKinds::RegularOnly);
     if (const auto* failure = std::get_if<platform::FileFailure>(&read)) {
         FailToRead(path, *failure);
     }
@@ -54,7 +56,7 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    if (const auto failure = platform::WriteFileAtomically(path, bytes)) {
+    if (const auto failure = platform::WriteFileAtomically(platform::PathFromUtf8(path), bytes)) {
         FailToWrite(path, *failure);
     }
 }

@@ -1,5 +1,6 @@
 #include "wordserver/word_document.h"
 
+#include "platform/utf8_path.h"
 #include "wordserver/drawing_place.h"
 #include "wordserver/file_io.h"
 #include "wordserver/text_edit.h"
@@ -22,11 +23,16 @@ DocxPackage LoadPackage(const std::string& path) {
     }
 }
 
+// The callers' paths are UTF-8, relative ones to the current folder.
+std::string AbsolutePath(const std::string& path) {
+    return platform::Utf8OfPath(
+        std::filesystem::absolute(platform::PathFromUtf8(path)).lexically_normal());
+}
+
 } // namespace
 
 WordDocument::WordDocument(const std::string& path)
-    : path_(std::filesystem::absolute(path).lexically_normal().string()),
-      package_(LoadPackage(path_)), model_(package_.Body()),
+    : path_(AbsolutePath(path)), package_(LoadPackage(path_)), model_(package_.Body()),
       lastDrawingId_(LargestDrawingId(package_.Document().document_element())) {}
 
 std::size_t WordDocument::Clamped(long position) const {
@@ -113,11 +119,11 @@ const std::string& WordDocument::Packed() {
 // Word's callers do; the file moved there is still the one written, so the bytes stay on disk
 // as they are.
 void WordDocument::Write(const std::string& path) {
-    if (written_ && StampOf(path) == written_) {
+    if (written_ && platform::StampOf(platform::PathFromUtf8(path)) == written_) {
         return;
     }
     WriteFileAtomically(path, Packed());
-    written_ = StampOf(path);
+    written_ = platform::StampOf(platform::PathFromUtf8(path));
 }
 
 void WordDocument::Save() {
@@ -125,7 +131,7 @@ void WordDocument::Save() {
 }
 
 void WordDocument::SaveAs(const std::string& path) {
-    std::string absolute = std::filesystem::absolute(path).lexically_normal().string();
+    std::string absolute = AbsolutePath(path);
     Write(absolute);
     path_ = std::move(absolute);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/file_stamp.h"
 #include "wordserver/docx_package.h"
-#include "wordserver/file_stamp.h"
 #include "wordserver/line_shape.h"
 #include "wordserver/text_model.h"
 #include "wordserver/text_range.h"
@@ -56,7 +56,7 @@ private:
     pugi::xml_node lineAnchor_; // found with the first line: edits of the text never move it
     std::optional<std::string> packed_; // the package as last packed, until the next edit
     // The file that holds packed_ as it was written: writing it once more would change nothing.
-    std::optional<FileStamp> written_;
+    std::optional<platform::FileStamp> written_;
     std::uint32_t lastDrawingId_ = 0;
 };
 

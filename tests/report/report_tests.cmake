@@ -36,11 +36,13 @@ add_dependencies(report_cli_test tarvin-calc tarvin_report_template)
 target_compile_definitions(report_cli_test PRIVATE TARVIN_CALC_PATH="$<TARGET_FILE:tarvin-calc>")
 
 # "Отчёт в Word" through the real windows, offscreen.
-add_executable(report_window_test report_window_test.cpp)
-target_link_libraries(report_window_test PRIVATE
-    tarvin_report_test_fixture tarvin_test_support tarvin_ui_driver GTest::gtest_main)
-gtest_discover_tests(report_window_test DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+if(TARVIN_GUI)
+    add_executable(report_window_test report_window_test.cpp)
+    target_link_libraries(report_window_test PRIVATE
+        tarvin_report_test_fixture tarvin_test_support tarvin_ui_driver GTest::gtest_main)
+    gtest_discover_tests(report_window_test DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endif()
 
 # The report's files: names, folders, modes and limits.
 tarvin_add_test(report_file_test report_file_test.cpp)

@@ -1,10 +1,10 @@
-#include "wordserver/file_stamp.h"
+#include "platform/file_stamp.h"
 
 #include <sys/stat.h>
 
-namespace tarvin::wordserver {
+namespace tarvin::platform {
 
-std::optional<FileStamp> StampOf(const std::string& path) {
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         return std::nullopt;
@@ -13,4 +13,4 @@ std::optional<FileStamp> StampOf(const std::string& path) {
                      info.st_mtim.tv_nsec};
 }
 
-} // namespace tarvin::wordserver
+} // namespace tarvin::platform

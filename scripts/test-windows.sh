@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Cross-builds Tarvin without its windows for 64-bit Windows and runs the tests under Wine: the
+# calculation, the report, our Word and tarvin-calc. One Wine prefix, made fresh for the run.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+prefix="$("$root/scripts/windows-deps.sh")"
+build="$root/build-windows/core"
+jobs="$(nproc)"
+((jobs > 8)) && jobs=8
+
+export TARVIN_WIN_PREFIX="$prefix"
+export WINEPREFIX="$root/build-windows/wine"
+export WINEDEBUG=-all
+# The tests' own programs find their DLL-free executables by absolute path; nothing asks.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+trap 'wineserver -k 2>/dev/null || true' EXIT
+# The first wine starts wineserver and the system's services, which keep the caller's output
+# open: ctest would wait for them after every test. Started here, detached, they are not ours.
+(wineserver -p; wine wineboot -i) </dev/null >/dev/null 2>&1
+
+PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig" \
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw64.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIN_GUI=OFF >/dev/null
+cmake --build "$build" -j"$jobs"
+ctest --test-dir "$build" --output-on-failure -j"$jobs"
