@@ -3,6 +3,7 @@
 #include "app/cli_texts.h"
 #include "app/line_fields.h"
 #include "model/errors.h"
+#include "platform/utf8_path.h"
 #include "report/report_generation.h"
 #include "report/word_adapter.h"
 #include "wordserver/word_server.h"
@@ -28,7 +29,7 @@ public:
 };
 
 std::string ReportField(const std::filesystem::path& file) {
-    return "report " + file.string();
+    return "report " + platform::Utf8OfPath(file);
 }
 
 } // namespace
@@ -37,7 +38,7 @@ std::filesystem::path LineReports::FileFor(std::size_t index) const {
     if (!OneFilePerLine) {
         return Output;
     }
-    return Output / ("Отчёт " + std::to_string(index + 1) + ".docx");
+    return Output / platform::PathFromUtf8("Отчёт " + std::to_string(index + 1) + ".docx");
 }
 
 ReportWord::ReportWord() {

@@ -6,6 +6,7 @@
 #include "app/line_result.h"
 #include "app/parallel_for.h"
 #include "platform/decimal_separator.h"
+#include "platform/utf8_path.h"
 #include "report/template_location.h"
 
 #include <exception>
@@ -53,7 +54,7 @@ Json ResultOf(const Json& line, std::size_t index, const LineJob& job) {
 // and says so rather than look for it elsewhere.
 std::filesystem::path TemplateOf(const CalcOptions& options) {
     if (!options.TemplatePath.empty()) {
-        return options.TemplatePath;
+        return platform::PathFromUtf8(options.TemplatePath);
     }
     std::error_code error;
     std::filesystem::path path = ProgramReportTemplate(error);
@@ -68,7 +69,8 @@ std::optional<LineReports> ReportsOf(const CalcOptions& options, bool oneFilePer
     if (options.ReportPath.empty()) {
         return std::nullopt;
     }
-    LineReports reports{TemplateOf(options), options.ReportPath, oneFilePerLine};
+    LineReports reports{TemplateOf(options), platform::PathFromUtf8(options.ReportPath),
+                        oneFilePerLine};
     if (oneFilePerLine) {
         std::error_code error;
         std::filesystem::create_directories(reports.Output, error);

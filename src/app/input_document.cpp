@@ -1,6 +1,7 @@
 #include "app/input_document.h"
 
 #include "app/cli_texts.h"
+#include "platform/utf8_path.h"
 #include "platform/whole_file.h"
 
 #include <variant>
@@ -33,7 +34,8 @@ std::string LibraryMessage(const Json::exception& error) {
 // A pipe or a device is read too (the input may come through a shell's redirection), an endless
 // one only up to the limit.
 std::string ReadInputText(const std::string& path) {
-    auto read = platform::ReadWholeFile(path, kInputLimitBytes, platform::FileKinds::Any);
+    auto read = platform::ReadWholeFile(platform::PathFromUtf8(path), kInputLimitBytes,
+                                        platform::FileKinds::Any);
     const auto* failure = std::get_if<platform::FileFailure>(&read);
     if (failure && failure->Step == platform::FileStep::TooLarge) {
         throw BadInput("", std::string(texts::kInputLarger) +

@@ -2,8 +2,11 @@
 #include "platform/utf8_path.h"
 
 #include <cstdint>
-#include <shellapi.h>
+// shellapi.h takes its types from windows.h.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 namespace tarvin::platform {
 

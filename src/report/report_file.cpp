@@ -2,6 +2,7 @@
 
 #include "platform/file_write.h"
 #include "platform/local_time.h"
+#include "platform/utf8_path.h"
 #include "platform/whole_file.h"
 #include "report/file_reason.h"
 #include "report/report_texts.h"
@@ -16,6 +17,7 @@ namespace tarvin {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::Utf8OfPath;
 
 constexpr int kMaxNameNumber = 1000;
 
@@ -48,9 +50,9 @@ std::string TemporaryName() {
 // A new file holding bytes beside destination, whose name the messages give. Created with the
 // mode a new file gets here, since it becomes the report.
 fs::path CreateTemporary(const fs::path& destination, const std::string& bytes) {
-    const std::string shown = destination.string();
+    const std::string shown = Utf8OfPath(destination);
     for (int attempt = 0; attempt < kMaxNameNumber; ++attempt) {
-        const fs::path path = FolderOf(destination) / TemporaryName();
+        const fs::path path = FolderOf(destination) / platform::PathFromUtf8(TemporaryName());
         const std::optional<platform::FileFailure> failure = platform::CreateNewFile(path, bytes);
         if (!failure) {
             return path;
@@ -75,7 +77,7 @@ std::string DatedName(std::chrono::system_clock::time_point now) {
 }
 
 [[noreturn]] void FailNoFreeName(const fs::path& folder) {
-    throw ReportFileError(std::string(texts::kInFolder) + folder.string() +
+    throw ReportFileError(std::string(texts::kInFolder) + Utf8OfPath(folder) +
                           std::string(texts::kNoFreeName));
 }
 
@@ -87,7 +89,7 @@ fs::path FirstFreeName(const std::function<fs::path(int)>& name) {
         const fs::file_status status = fs::symlink_status(path, error);
         if (!fs::exists(status)) {
             if (error && error != std::errc::no_such_file_or_directory) {
-                Fail(std::string(texts::kNotCreated) + path.string(), error);
+                Fail(std::string(texts::kNotCreated) + Utf8OfPath(path), error);
             }
             return path;
         }
@@ -97,7 +99,7 @@ fs::path FirstFreeName(const std::function<fs::path(int)>& name) {
 
 void SyncFolder(const fs::path& folder) {
     if (const std::error_code error = platform::SyncFolder(folder)) {
-        Fail(std::string(texts::kWrittenFolderNotSynced) + folder.string() +
+        Fail(std::string(texts::kWrittenFolderNotSynced) + Utf8OfPath(folder) +
                  std::string(texts::kFolderNotSynced),
              error);
     }
@@ -134,12 +136,12 @@ ReportFile ReportFile::CreateIn(const fs::path& folder, const std::string& bytes
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        Fail(std::string(texts::kFolderNotCreated) + folder.string(), error);
+        Fail(std::string(texts::kFolderNotCreated) + Utf8OfPath(folder), error);
     }
     const std::string base = DatedName(now);
     NumberedName names = [folder, base](int number) {
         const std::string suffix = number == 1 ? "" : " (" + std::to_string(number) + ")";
-        return folder / (base + suffix + ".docx");
+        return folder / platform::PathFromUtf8(base + suffix + ".docx");
     };
     fs::path destination = FirstFreeName(names);
     fs::path copy = CreateTemporary(destination, bytes);
@@ -148,7 +150,7 @@ ReportFile ReportFile::CreateIn(const fs::path& folder, const std::string& bytes
 
 ReportFile ReportFile::CreateAt(const fs::path& file, const std::string& bytes) {
     if (file.filename().native().size() > kMaxNameBytes) {
-        throw ReportFileError(std::string(texts::kNotCreated) + file.string() +
+        throw ReportFileError(std::string(texts::kNotCreated) + Utf8OfPath(file) +
                               std::string(texts::kNameLonger) + std::to_string(kMaxNameBytes) +
                               std::string(texts::kBytes));
     }
@@ -179,7 +181,7 @@ void ReportFile::Keep() {
 }
 
 void ReportFile::Replace() {
-    const std::string failure = std::string(texts::kNotReplaced) + destination_.string();
+    const std::string failure = std::string(texts::kNotReplaced) + Utf8OfPath(destination_);
     std::error_code error;
     const fs::file_status replaced = fs::status(destination_, error);
     if (fs::exists(replaced)) {
@@ -204,7 +206,7 @@ void ReportFile::MoveToFreeName() {
             return;
         }
         if (error != std::errc::file_exists) {
-            Fail(std::string(texts::kNotSaved) + name.string(), error);
+            Fail(std::string(texts::kNotSaved) + Utf8OfPath(name), error);
         }
     }
     FailNoFreeName(FolderOf(destination_));

@@ -1,5 +1,6 @@
 #include "report/report_generation.h"
 
+#include "platform/utf8_path.h"
 #include "report/placeholder_filler.h"
 #include "report/report_content.h"
 #include "report/report_data_fills.h"
@@ -53,7 +54,7 @@ ReportFile CreateReportFile(const ReportRequest& request, const std::string& byt
         std::error_code ignored;
         if (std::filesystem::equivalent(destination.File, request.TemplatePath, ignored)) {
             throw ReportFileError(std::string(texts::kReplacesItsTemplate) +
-                                  request.TemplatePath.string());
+                                  platform::Utf8OfPath(request.TemplatePath));
         }
         return ReportFile::CreateAt(destination.File, bytes);
     }
@@ -65,8 +66,8 @@ ReportFile CreateReportFile(const ReportRequest& request, const std::string& byt
 // unfilled file under a report's name; Word then takes the destination as the document's file,
 // which is the one shown. A document that was written but could not be shown is still a report.
 void ShowReport(ReportFile& file, Outcome& outcome) {
-    if (!WordSaveAs(file.Path().string())) {
-        outcome.Messages.push_back(kReportNotSaved + file.Destination().string());
+    if (!WordSaveAs(platform::Utf8OfPath(file.Path()))) {
+        outcome.Messages.push_back(kReportNotSaved + platform::Utf8OfPath(file.Destination()));
         return;
     }
     try {
@@ -75,7 +76,7 @@ void ShowReport(ReportFile& file, Outcome& outcome) {
         outcome.Messages.push_back(kReportNotSaved + e.what());
         return;
     }
-    const std::string path = file.Path().string();
+    const std::string path = platform::Utf8OfPath(file.Path());
     if (!WordSaveAs(path) || !WordSetVisible(true)) {
         outcome.Messages.push_back(kReportSaved + path);
     }
@@ -84,7 +85,7 @@ void ShowReport(ReportFile& file, Outcome& outcome) {
 
 // A new copy of the template, opened in Word; nothing when that failed, and outcome says why.
 std::optional<ReportFile> OpenCopy(const ReportRequest& request, Outcome& outcome) {
-    const std::string templatePath = request.TemplatePath.string();
+    const std::string templatePath = platform::Utf8OfPath(request.TemplatePath);
     std::string templateBytes;
     try {
         templateBytes = ReadTemplate(request.TemplatePath);
@@ -99,7 +100,7 @@ std::optional<ReportFile> OpenCopy(const ReportRequest& request, Outcome& outcom
         outcome.Messages.push_back(kReportNotCreated + e.what());
         return std::nullopt;
     }
-    if (!WordOpenDocument(file->Path().string())) {
+    if (!WordOpenDocument(platform::Utf8OfPath(file->Path()))) {
         outcome.Messages.push_back(kTemplateNotOpened + templatePath + " (" +
                                    TemplateFault(WordLastError()) + ")");
         return std::nullopt;

@@ -1,15 +1,16 @@
 #include "app/calc_run.h"
 #include "line_test_support.h"
+#include "platform/utf8_path.h"
+#include "program_run.h"
 #include "scratch_folder.h"
+#include "system_texts.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace tarvin {
 namespace {
@@ -21,7 +22,7 @@ protected:
     std::string Write(const std::string& name, const std::string& text) const {
         const fs::path path = dir_.File(name);
         std::ofstream(path, std::ios::binary) << text;
-        return path.string();
+        return platform::Utf8OfPath(path);
     }
 
     int Run(const std::string& path) {
@@ -60,13 +61,15 @@ TEST_F(CalcRunTest, FailuresNamingAPathThatIsNotUtf8StillGiveTheResults) {
         Write("lines.json", Json{test::ExampleLine(), test::ExampleLine()}.dump());
     const CalcOptions options{.DecimalSeparator = ',',
                               .InputPath = path,
-                              .ReportPath = dir_.File("reports\xff").string(),
-                              .TemplatePath = dir_.File("missing.docx").string()};
+                              .ReportPath = platform::Utf8OfPath(dir_.File("reports")) + "\xff",
+                              .TemplatePath = dir_.PathText("missing.docx")};
     EXPECT_EQ(RunCalculator(options, out_, err_), kExitBadInput);
     const Json results = Json::parse(out_.str());
     ASSERT_EQ(results.size(), 2u);
     const std::string replaced =
-        "report " + dir_.File("reports\uFFFD").string() + "/Отчёт 1.docx: ";
+        "report " +
+        platform::Utf8OfPath(dir_.File("reports\uFFFD") / platform::PathFromUtf8("Отчёт 1.docx")) +
+        ": ";
     EXPECT_TRUE(results[0].at("error").get<std::string>().starts_with(replaced)) << results[0];
     EXPECT_EQ(LineCount(err_.str()), 2) << err_.str();
 }
@@ -93,8 +96,9 @@ TEST_F(CalcRunTest, BadFilesGiveOneLineOnStandardErrorAndNothingElse) {
         const char* message;
     };
     const std::string deep = R"({"a": )" + std::string(100000, '[') + R"(, "b": 1})";
+    const std::string missing = "cannot be read: " + test::NoSuchFileText();
     const BadFile files[] = {
-        {"missing.json", nullptr, "cannot be read: No such file or directory"},
+        {"missing.json", nullptr, missing.c_str()},
         {"malformed.json", "{\"transformer\": ", "not valid JSON: parse error at line 1..."},
         {"number.json", "5", "expected a JSON object"},
         {"bad-line.json", R"({"transformer": {}})", "transformer.power: missing"},
@@ -104,8 +108,7 @@ TEST_F(CalcRunTest, BadFilesGiveOneLineOnStandardErrorAndNothingElse) {
     for (const BadFile& file : files) {
         out_.str("");
         err_.str("");
-        const std::string path =
-            file.text ? Write(file.name, file.text) : dir_.File(file.name).string();
+        const std::string path = file.text ? Write(file.name, file.text) : dir_.PathText(file.name);
         EXPECT_EQ(Run(path), kExitBadInput) << file.name;
         EXPECT_EQ(out_.str(), "") << file.name;
         std::string err = err_.str();
@@ -115,48 +118,35 @@ TEST_F(CalcRunTest, BadFilesGiveOneLineOnStandardErrorAndNothingElse) {
     }
 }
 
+// Windows has no endless device to name; the platform's tests read an endless pipe there.
+#ifndef _WIN32
 TEST_F(CalcRunTest, AnEndlessInputIsReadOnlyToTheLimit) {
     EXPECT_EQ(Run("/dev/zero"), kExitBadInput);
     EXPECT_EQ(out_.str(), "");
     EXPECT_EQ(err_.str(), "tarvin-calc: /dev/zero: the input is larger than 16 MiB\n");
 }
-
-struct Finished {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+#endif
 
 TEST_F(CalcRunTest, TheProgramPrintsTheResultOrFailsQuietly) {
     const std::string line = Write("line.json", test::ExampleLine().dump());
-    const auto run = [this](const std::string& args) {
-        const fs::path out = dir_.File("out.txt");
-        const fs::path err = dir_.File("err.txt");
-        const std::string command = std::string("'") + TARVIN_CALC_PATH + "' " + args + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        return Finished{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+    const auto run = [this](const std::vector<std::string>& args) {
+        return test::RunProgram(platform::PathFromUtf8(TARVIN_CALC_PATH), args, dir_.Path());
     };
 
-    const Finished good = run("--decimal-separator , '" + line + "'");
-    EXPECT_EQ(good.status, 0) << good.err;
-    EXPECT_EQ(Json::parse(good.out).at("verdict_line"),
+    const test::ProgramRun good = run({"--decimal-separator", ",", line});
+    EXPECT_EQ(good.Status, 0) << good.Err;
+    EXPECT_EQ(Json::parse(good.Out).at("verdict_line"),
               "Аппарат защиты отключит сеть при коротком замыкании (1065,4 A > 189,0 A)");
-    EXPECT_EQ(good.err, "");
+    EXPECT_EQ(good.Err, "");
 
-    const Finished bad = run("--decimal-separator ';' '" + line + "'");
-    EXPECT_EQ(bad.status, kExitBadInput);
-    EXPECT_EQ(bad.out, "");
-    EXPECT_EQ(LineCount(bad.err), 1) << bad.err;
+    const test::ProgramRun bad = run({"--decimal-separator", ";", line});
+    EXPECT_EQ(bad.Status, kExitBadInput);
+    EXPECT_EQ(bad.Out, "");
+    EXPECT_EQ(LineCount(bad.Err), 1) << bad.Err;
 
-    const Finished outOfRange = run("'" + Write("huge-number.json", R"({"x": 1e999})") + "'");
-    EXPECT_EQ(outOfRange.status, kExitBadInput);
-    EXPECT_EQ(LineCount(outOfRange.err), 1) << outOfRange.err;
+    const test::ProgramRun outOfRange = run({Write("huge-number.json", R"({"x": 1e999})")});
+    EXPECT_EQ(outOfRange.Status, kExitBadInput);
+    EXPECT_EQ(LineCount(outOfRange.Err), 1) << outOfRange.Err;
 }
 
 } // namespace

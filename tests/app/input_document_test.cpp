@@ -1,5 +1,6 @@
 #include "app/input_document.h"
 #include "line_test_support.h"
+#include "platform/utf8_path.h"
 #include "scratch_folder.h"
 
 #include <fstream>
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseInputTest, ::testing::ValuesIn(kTexts),
 
 TEST(ReadInputTest, ReadsUpToTheLimit) {
     test::ScratchFolder dir;
-    const std::string path = dir.File("padded.json").string();
+    const std::string path = dir.PathText("padded.json");
     std::ofstream(path, std::ios::binary) << "{}" << std::string(kInputLimitBytes - 2, ' ');
     EXPECT_EQ(ReadInput(path), Json::object());
 

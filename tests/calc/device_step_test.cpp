@@ -111,11 +111,14 @@ struct RefusedDevice {
 
 const RefusedDevice kRefusedDevices[] = {
     {"NoKind", {.Safety = 0}, "Аппарат защиты не может быть принят: не выбран тип аппарата"},
-    {"RatedNeverPicked", {.Kind = 0, .Safety = 0, .Multiple = 2},
+    {"RatedNeverPicked",
+     {.Kind = 0, .Safety = 0, .Multiple = 2},
      "Аппарат защиты не может быть принят: не выбран номинальный ток"},
-    {"BreakerWithoutMultiple", {.Kind = 0, .BreakerRated = 12, .Safety = 4},
+    {"BreakerWithoutMultiple",
+     {.Kind = 0, .BreakerRated = 12, .Safety = 4},
      "Аппарат защиты не может быть принят: не выбран коэффициент независимого расцепителя"},
-    {"FuseWithoutRatedOrSafety", {.Kind = 1},
+    {"FuseWithoutRatedOrSafety",
+     {.Kind = 1},
      "Аппарат защиты не может быть принят: не выбран номинальный ток; не выбран коэффициент "
      "запаса"},
 };

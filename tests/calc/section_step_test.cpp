@@ -141,21 +141,28 @@ constexpr TSectionChoices kCable120{.Kind = 0, .Material = 0, .CablePhase = 11, 
 constexpr TSectionChoices kNothingPicked{};
 
 const RefusedSection kRefusedSections[] = {
-    {"OnlyKindAndLength", {.Kind = 0}, "100",
+    {"OnlyKindAndLength",
+     {.Kind = 0},
+     "100",
      "Участок не может быть принят: не выбран материал; не выбрано сечение фазы; не выбрано "
      "сечение нуля"},
-    {"NothingPicked", kNothingPicked, "", "Участок не может быть принят: не выбран тип "
-                                          "проводника; не задана длина"},
+    {"NothingPicked", kNothingPicked, "",
+     "Участок не может быть принят: не выбран тип "
+     "проводника; не задана длина"},
     // A bare wire re-opened and switched to a cable: the wire's lists are still picked.
     {"BareWireSwitchedToCable",
-     {.Kind = 0, .BareWireMaterial = 0, .BareWirePhase = 3, .BareWireNeutral = 3}, "100",
+     {.Kind = 0, .BareWireMaterial = 0, .BareWirePhase = 3, .BareWireNeutral = 3},
+     "100",
      "Участок не может быть принят: не выбран материал; не выбрано сечение фазы; не выбрано "
      "сечение нуля"},
     // The cable's material list is not the bare wire's.
     {"BareWireWithoutItsMaterial",
-     {.Kind = 2, .Material = 1, .BareWirePhase = 3, .BareWireNeutral = 1}, "1000",
+     {.Kind = 2, .Material = 1, .BareWirePhase = 3, .BareWireNeutral = 1},
+     "1000",
      "Участок не может быть принят: не выбран материал"},
-    {"BusbarWithoutNeutral", {.Kind = 3, .Material = 1, .BusbarPhase = 0}, "10",
+    {"BusbarWithoutNeutral",
+     {.Kind = 3, .Material = 1, .BusbarPhase = 0},
+     "10",
      "Участок не может быть принят: не выбрано сечение нуля"},
     {"ZeroLength", kCable120, "0", "Участок не может быть принят: длина должна быть больше 0 м"},
     {"LengthOfTwentySixDigits", kCable120, "12345678901234567890123456",
@@ -203,7 +210,7 @@ TEST(CommitSectionTest, BareWireAndBusbarTakeTheirOwnLists) {
     TSectionWorking w;
     TSectionChoices c;
     c.Kind = 2;
-    c.Material = 1;        // the hidden cable material list is not the bare wire's
+    c.Material = 1; // the hidden cable material list is not the bare wire's
     c.BareWireMaterial = 0;
     c.BareWirePhase = 3;   // "50"
     c.BareWireNeutral = 1; // "25"

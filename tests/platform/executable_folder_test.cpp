@@ -1,4 +1,5 @@
 #include "platform/executable_folder.h"
+#include "platform/utf8_path.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,8 @@ TEST(ExecutableFolder, IsTheFolderOfThisTestBinary) {
     std::error_code error;
     const std::filesystem::path folder = platform::ExecutableFolder(error);
     EXPECT_FALSE(error) << error.message();
-    EXPECT_TRUE(std::filesystem::equivalent(folder, TARVIN_TEST_BINARY_FOLDER));
+    EXPECT_TRUE(
+        std::filesystem::equivalent(folder, platform::PathFromUtf8(TARVIN_TEST_BINARY_FOLDER)));
 }
 
 } // namespace

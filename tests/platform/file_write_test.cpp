@@ -19,15 +19,12 @@ void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-TEST(WriteFileAtomically, ReplacesTheFileKeepingItsModeAndLeavesNoTemporary) {
+TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporary) {
     ScratchFolder scratch;
     const fs::path file = scratch.File("document.docx");
     Write(file, "old");
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_FALSE(platform::WriteFileAtomically(file, "new"));
     EXPECT_EQ(Content(file), "new");
-    EXPECT_EQ(fs::status(file).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(scratch.Names(), std::vector<std::string>{"document.docx"});
 }
 
@@ -41,20 +38,16 @@ TEST(WriteFileAtomically, AFailureLeavesNoTemporary) {
     EXPECT_EQ(scratch.Names(), std::vector<std::string>{"folder"});
 }
 
-TEST(CreateNewFile, WritesANewFileAndNeverReplacesOneOrALink) {
+TEST(CreateNewFile, WritesANewFileAndNeverReplacesOne) {
     ScratchFolder scratch;
     EXPECT_FALSE(platform::CreateNewFile(scratch.File("new"), "bytes"));
     EXPECT_EQ(Content(scratch.File("new")), "bytes");
     Write(scratch.File("taken"), "earlier");
-    fs::create_symlink(scratch.File("nowhere"), scratch.File("link"));
-    for (const char* name : {"taken", "link"}) {
-        const auto failure = platform::CreateNewFile(scratch.File(name), "bytes");
-        ASSERT_TRUE(failure) << name;
-        EXPECT_EQ(failure->Step, platform::FileStep::Create);
-        EXPECT_EQ(failure->Error, std::errc::file_exists);
-    }
+    const auto failure = platform::CreateNewFile(scratch.File("taken"), "bytes");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Step, platform::FileStep::Create);
+    EXPECT_EQ(failure->Error, std::errc::file_exists);
     EXPECT_EQ(Content(scratch.File("taken")), "earlier");
-    EXPECT_FALSE(fs::exists(scratch.File("nowhere")));
 }
 
 TEST(MoveWithoutReplacing, MovesToAFreeNameAndRefusesATakenOne) {

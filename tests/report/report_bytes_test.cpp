@@ -1,6 +1,7 @@
 // The main text part of a filled report, byte for byte as the reports of earlier releases wrote
 // it: the golden parts in data/ were written by the server before its text model kept itself up
 // to date across edits, so any change in how a fill lands in the markup shows here.
+#include "platform/utf8_path.h"
 #include "report/report_generation.h"
 #include "report/word_adapter.h"
 #include "report_docx_fixture.h"
@@ -40,7 +41,7 @@ protected:
         if (!GetParam()) {
             return test::BuiltTemplate();
         }
-        const auto path = scratch.Path() / "Разбитый шаблон.docx";
+        const auto path = scratch.File("Разбитый шаблон.docx");
         test::WriteWithDocumentXml(test::BuiltTemplate(), path,
                                    SplitPlaceholders(test::DocumentXml(test::BuiltTemplate())));
         return path;
@@ -54,7 +55,7 @@ TEST_P(ReportBytesTest, TheFilledMainTextIsWrittenAsBefore) {
     MessageLog messages;
     // A date of its own: an empty one would print today's.
     const TReportData data{"ТП-12", "Ф-3", "Иванов И. И.", "Петров П. П.", "23.12.2026"};
-    const ReportRequest request{Template(), {scratch.Path() / "Отчёты", {}}, test::kComma, data};
+    const ReportRequest request{Template(), {scratch.File("Отчёты"), {}}, test::kComma, data};
 
     const auto report =
         GenerateReport(test::CalculatedLine(5).Results, request, progress, messages);
@@ -64,11 +65,12 @@ TEST_P(ReportBytesTest, TheFilledMainTextIsWrittenAsBefore) {
     // TARVIN_RECORD_GOLDEN=DIR writes the parts there, to remake the golden parts with a build
     // trusted before a change when the template itself changes.
     if (const char* record = std::getenv("TARVIN_RECORD_GOLDEN"); record != nullptr) {
-        std::ofstream(std::string(record) + (GetParam() ? "/split.xml" : "/built.xml"),
+        std::ofstream(platform::PathFromUtf8(record) / (GetParam() ? "split.xml" : "built.xml"),
                       std::ios::binary)
             << test::DocumentXml(*report);
     }
-    EXPECT_TRUE(test::DocumentXml(*report) == test::ReadBytes(golden)) << golden;
+    EXPECT_TRUE(test::DocumentXml(*report) == test::ReadBytes(platform::PathFromUtf8(golden)))
+        << golden;
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, ReportBytesTest, ::testing::Values(false, true),

@@ -1,11 +1,11 @@
+#include "platform/utf8_path.h"
+#include "program_run.h"
 #include "report_docx_fixture.h"
 #include "report_line_fixture.h"
 #include "scratch_folder.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 namespace tarvin {
 namespace {
@@ -27,40 +27,30 @@ const std::string kTwoSectionLine =
                 "phase": "50", "neutral": "35"}],
   "device": {"kind": "Предохранитель", "rated": "63", "safety": "1.10"}})";
 
-struct Outcome {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
+using Outcome = test::ProgramRun;
 
 class ReportCliTest : public ::testing::Test {
 protected:
     std::filesystem::path Write(const std::string& name, const std::string& text) {
-        const auto path = scratch.Path() / name;
+        const auto path = scratch.File(name);
         std::ofstream(path) << text;
         return path;
     }
+    static std::string Text(const std::filesystem::path& path) {
+        return platform::Utf8OfPath(path);
+    }
 
-    // Runs tarvin-calc with the arguments, each quoted for the shell.
-    Outcome RunCalc(const std::vector<std::string>& args) {
-        std::string command = "'" TARVIN_CALC_PATH "' --decimal-separator ,";
-        for (const std::string& arg : args) {
-            command += " '" + arg + "'";
-        }
-        const auto out = scratch.Path() / "out.txt";
-        const auto err = scratch.Path() / "err.txt";
-        command += " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadBytes(out),
-                test::ReadBytes(err)};
+    Outcome RunCalc(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--decimal-separator", ","});
+        return test::RunProgram(platform::PathFromUtf8(TARVIN_CALC_PATH), args, scratch.Path());
     }
 
     test::ScratchFolder scratch;
 };
 
 TEST_F(ReportCliTest, OneLineGivesOneFilledReport) {
-    const auto report = scratch.Path() / "Линия 1.docx";
-    const Outcome outcome = RunCalc({"--report", report.string(), Write("line.json", kLine)});
+    const auto report = scratch.File("Линия 1.docx");
+    const Outcome outcome = RunCalc({"--report", Text(report), Text(Write("line.json", kLine))});
     EXPECT_EQ(outcome.Status, 0) << outcome.Err;
     EXPECT_TRUE(outcome.Err.empty());
     EXPECT_NE(outcome.Out.find("1065,4"), std::string::npos);
@@ -71,30 +61,30 @@ TEST_F(ReportCliTest, OneLineGivesOneFilledReport) {
 }
 
 TEST_F(ReportCliTest, AnArrayGivesAReportPerLineInAFolderMadeForThem) {
-    const auto folder = scratch.Path() / "Подстанция 12";
+    const auto folder = scratch.File("Подстанция 12");
     const Outcome outcome =
-        RunCalc({"--report", folder.string(),
-                 Write("lines.json", "[" + kLine + "," + kTwoSectionLine + "]")});
+        RunCalc({"--report", Text(folder),
+                 Text(Write("lines.json", "[" + kLine + "," + kTwoSectionLine + "]"))});
     EXPECT_EQ(outcome.Status, 0) << outcome.Err;
     const struct {
         const char* file;
         int lines;
     } reports[] = {{"Отчёт 1.docx", 8}, {"Отчёт 2.docx", 14}};
     for (const auto& r : reports) {
-        const std::string xml = test::DocumentXml(folder / r.file);
+        const std::string xml = test::DocumentXml(folder / platform::PathFromUtf8(r.file));
         EXPECT_EQ(xml.find("##"), std::string::npos) << r.file;
         EXPECT_EQ(test::CountDrawings(xml).InDiagramParagraph, r.lines) << r.file;
     }
 }
 
 TEST_F(ReportCliTest, ALineWhoseReportFailsHasFailed) {
-    const auto report = scratch.Path() / "r.docx";
-    const auto missing = scratch.Path() / "нет.docx";
+    const auto report = scratch.File("r.docx");
+    const auto missing = scratch.File("нет.docx");
     const Outcome outcome = RunCalc(
-        {"--report", report.string(), "--template", missing.string(), Write("line.json", kLine)});
+        {"--report", Text(report), "--template", Text(missing), Text(Write("line.json", kLine))});
     EXPECT_EQ(outcome.Status, 2);
     EXPECT_TRUE(outcome.Out.empty());
-    EXPECT_NE(outcome.Err.find("Не удалось открыть шаблон отчёта: " + missing.string() +
+    EXPECT_NE(outcome.Err.find("Не удалось открыть шаблон отчёта: " + Text(missing) +
                                " (файл не найден)"),
               std::string::npos)
         << outcome.Err;
@@ -111,14 +101,14 @@ TEST_F(ReportCliTest, AnEarlierReportOfTheNameGivesWayOnlyToOneThatSucceeds) {
         int status;
         bool replaced;
     } cases[] = {
-        {"failing", {"--template", damaged.string()}, 2, false},
+        {"failing", {"--template", Text(damaged)}, 2, false},
         {"succeeding", {}, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto report = Write("Линия 1.docx", earlier);
         std::vector<std::string> args = c.options;
-        args.insert(args.end(), {"--report", report.string(), line.string()});
+        args.insert(args.end(), {"--report", Text(report), Text(line)});
 
         const Outcome outcome = RunCalc(args);
 
@@ -136,12 +126,12 @@ TEST_F(ReportCliTest, AnEarlierReportOfTheNameGivesWayOnlyToOneThatSucceeds) {
 TEST_F(ReportCliTest, AFirmsOwnTemplateIsFilledAndWhatItLacksIsTold) {
     std::string xml = test::DocumentXml(test::BuiltTemplate());
     xml.replace(xml.find("##rfbm&amp;"), 11, "");
-    const auto own = scratch.Path() / "Наш шаблон.docx";
+    const auto own = scratch.File("Наш шаблон.docx");
     test::WriteWithDocumentXml(test::BuiltTemplate(), own, xml);
-    const auto report = scratch.Path() / "r.docx";
+    const auto report = scratch.File("r.docx");
 
     const Outcome outcome = RunCalc(
-        {"--report", report.string(), "--template", own.string(), Write("line.json", kLine)});
+        {"--report", Text(report), "--template", Text(own), Text(Write("line.json", kLine))});
 
     EXPECT_EQ(outcome.Status, 0);
     EXPECT_NE(outcome.Err.find("В шаблоне отчёта не найдены метки: ##rfbm&"), std::string::npos)
@@ -152,7 +142,7 @@ TEST_F(ReportCliTest, AFirmsOwnTemplateIsFilledAndWhatItLacksIsTold) {
 TEST_F(ReportCliTest, TheLinesOfAnArrayAreReportedAsEachAloneAndToldInTheirOrder) {
     std::string xml = test::DocumentXml(test::BuiltTemplate());
     xml.replace(xml.find("##rfbm&amp;"), 11, "");
-    const auto own = scratch.Path() / "Наш шаблон.docx";
+    const auto own = scratch.File("Наш шаблон.docx");
     test::WriteWithDocumentXml(test::BuiltTemplate(), own, xml);
     const std::vector<std::string> lines = {
         kLine, kTwoSectionLine, "{}", kTwoSectionLine, kLine, "[]", kLine, kTwoSectionLine};
@@ -160,10 +150,10 @@ TEST_F(ReportCliTest, TheLinesOfAnArrayAreReportedAsEachAloneAndToldInTheirOrder
     for (const std::string& line : lines) {
         array += (array.size() > 1 ? "," : "") + line;
     }
-    const auto folder = scratch.Path() / "Отчёты";
+    const auto folder = scratch.File("Отчёты");
 
-    const Outcome outcome = RunCalc({"--report", folder.string(), "--template", own.string(),
-                                     Write("lines.json", array + "]")});
+    const Outcome outcome = RunCalc({"--report", Text(folder), "--template", Text(own),
+                                     Text(Write("lines.json", array + "]"))});
 
     EXPECT_EQ(outcome.Status, 2);
     std::size_t told = 0;
@@ -175,21 +165,22 @@ TEST_F(ReportCliTest, TheLinesOfAnArrayAreReportedAsEachAloneAndToldInTheirOrder
             bad ? "lines.json[" + std::to_string(i) + "]: " : file + ": В шаблоне", told);
         ASSERT_NE(at, std::string::npos) << outcome.Err;
         told = at;
-        EXPECT_EQ(std::filesystem::exists(folder / file), !bad);
+        EXPECT_EQ(std::filesystem::exists(folder / platform::PathFromUtf8(file)), !bad);
         if (!bad) {
-            const auto alone = scratch.Path() / "Один.docx";
-            RunCalc({"--report", alone.string(), "--template", own.string(),
-                     Write("line.json", lines[i])});
-            EXPECT_EQ(test::DocumentXml(folder / file), test::DocumentXml(alone));
+            const auto alone = scratch.File("Один.docx");
+            RunCalc({"--report", Text(alone), "--template", Text(own),
+                     Text(Write("line.json", lines[i]))});
+            EXPECT_EQ(test::DocumentXml(folder / platform::PathFromUtf8(file)),
+                      test::DocumentXml(alone));
         }
     }
 }
 
 TEST_F(ReportCliTest, TheTemplateIsNeverTheReport) {
-    const auto own = scratch.Path() / "Шаблон.docx";
+    const auto own = scratch.File("Шаблон.docx");
     std::filesystem::copy_file(test::BuiltTemplate(), own);
     const Outcome outcome =
-        RunCalc({"--report", own.string(), "--template", own.string(), Write("line.json", kLine)});
+        RunCalc({"--report", Text(own), "--template", Text(own), Text(Write("line.json", kLine))});
     EXPECT_EQ(outcome.Status, 2);
     EXPECT_NE(outcome.Err.find("отчёт не может заменить свой шаблон"), std::string::npos)
         << outcome.Err;
@@ -198,7 +189,7 @@ TEST_F(ReportCliTest, TheTemplateIsNeverTheReport) {
 
 TEST_F(ReportCliTest, ATemplateWithoutAReportIsAUsageError) {
     const Outcome outcome =
-        RunCalc({"--template", test::BuiltTemplate().string(), Write("line.json", kLine)});
+        RunCalc({"--template", Text(test::BuiltTemplate()), Text(Write("line.json", kLine))});
     EXPECT_EQ(outcome.Status, 2);
     EXPECT_NE(outcome.Err.find("--template is used only with --report"), std::string::npos);
 }

@@ -1,4 +1,5 @@
 #include "model/number_text.h"
+#include "platform/utf8_path.h"
 #include "report/report_conclusion.h"
 #include "report/report_data_fills.h"
 #include "report/report_generation.h"
@@ -75,7 +76,7 @@ protected:
         const std::size_t at = xml.find(from);
         EXPECT_NE(at, std::string::npos) << from;
         xml.replace(at, from.size(), to);
-        const auto path = scratch.Path() / "Шаблон.docx";
+        const auto path = scratch.File("Шаблон.docx");
         test::WriteWithDocumentXml(test::BuiltTemplate(), path, xml);
         return path;
     }
@@ -84,7 +85,7 @@ protected:
     test::ScratchFolder scratch;
     test::RecordedProgress progress;
     MessageLog messages;
-    ReportRequest request{test::BuiltTemplate(), {scratch.Path() / "Tarvin", {}}, kComma};
+    ReportRequest request{test::BuiltTemplate(), {scratch.File("Tarvin"), {}}, kComma};
 };
 
 // The conductor words of the fixture's five sections, as the table shows them.
@@ -185,7 +186,7 @@ TEST_F(ReportDocumentTest, FilledReportsForOneThreeAndFiveSectionsAndAFuse) {
 
         ASSERT_TRUE(report.has_value()) << ::testing::PrintToString(messages.Messages);
         EXPECT_TRUE(messages.Messages.empty());
-        EXPECT_EQ(opener->Opened, std::vector<std::string>{report->string()});
+        EXPECT_EQ(opener->Opened, std::vector<std::string>{platform::Utf8OfPath(*report)});
         const std::string xml = test::DocumentXml(*report);
         const std::string text = JoinedText(xml);
         EXPECT_EQ(text.find("##"), std::string::npos);
@@ -233,9 +234,10 @@ TEST_F(ReportDocumentTest, FilledReportsForOneThreeAndFiveSectionsAndAFuse) {
 
 TEST_F(ReportDocumentTest, AnEarlierTemplateIsFilledAsBeforeAndToldNothingMissing) {
     // The template as it was before the optional placeholders, as a firm may still keep it.
-    const auto earlier = scratch.Path() / "Прежний шаблон.docx";
-    test::WriteWithDocumentXml(test::BuiltTemplate(), earlier,
-                               test::ReadBytes(TARVIN_EARLIER_TEMPLATE_XML));
+    const auto earlier = scratch.File("Прежний шаблон.docx");
+    test::WriteWithDocumentXml(
+        test::BuiltTemplate(), earlier,
+        test::ReadBytes(platform::PathFromUtf8(TARVIN_EARLIER_TEMPLATE_XML)));
     request.TemplatePath = earlier;
     request.Data = {"ПС 12", "Ф-3", "Иванов И. И.", "Петров П. П.", "01.02.2025"};
     const TCalcData data = CalculatedLine(3);
@@ -312,7 +314,7 @@ TEST_F(ReportDocumentTest, APlaceholderTheTemplateLacksIsToldAndTheReportGoesOn)
 }
 
 TEST_F(ReportDocumentTest, ADamagedTemplateIsToldWithTheLimitItPassesAndLeavesNothing) {
-    const auto damaged = scratch.Path() / "Отчёт.docx";
+    const auto damaged = scratch.File("Отчёт.docx");
     { std::ofstream(damaged) << "not a document"; }
     std::string nesting;
     for (int level = 0; level < 1'001; ++level) {
@@ -337,10 +339,10 @@ TEST_F(ReportDocumentTest, ADamagedTemplateIsToldWithTheLimitItPassesAndLeavesNo
         request.TemplatePath = path;
         EXPECT_FALSE(Run(CalculatedLine(1)).has_value());
         EXPECT_EQ(messages.Messages,
-                  std::vector<std::string>{"Не удалось открыть шаблон отчёта: " + path.string() +
-                                           " (" + c.reason + ")"});
-        EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "Tarvin") &&
-                     !std::filesystem::is_empty(scratch.Path() / "Tarvin"));
+                  std::vector<std::string>{"Не удалось открыть шаблон отчёта: " +
+                                           platform::Utf8OfPath(path) + " (" + c.reason + ")"});
+        EXPECT_FALSE(std::filesystem::exists(scratch.File("Tarvin")) &&
+                     !std::filesystem::is_empty(scratch.File("Tarvin")));
         EXPECT_TRUE(opener->Opened.empty());
     }
 }
@@ -349,7 +351,8 @@ TEST_F(ReportDocumentTest, AReportThatCannotBeShownIsKeptAndItsPlaceTold) {
     opener->Fails = true;
     const auto report = Run(CalculatedLine(1));
     ASSERT_TRUE(report.has_value());
-    EXPECT_EQ(messages.Messages, std::vector<std::string>{"Отчёт сохранён: " + report->string()});
+    EXPECT_EQ(messages.Messages,
+              std::vector<std::string>{"Отчёт сохранён: " + platform::Utf8OfPath(*report)});
     EXPECT_EQ(JoinedText(test::DocumentXml(*report)).find("##"), std::string::npos);
     EXPECT_EQ(progress.Events.back(), "close");
 }

@@ -1,5 +1,7 @@
 #include "report_docx_fixture.h"
 
+#include "platform/utf8_path.h"
+
 #include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -35,15 +37,16 @@ std::string TextOf(pugi::xml_node paragraph) {
 
 std::string DocumentXml(const std::filesystem::path& docx) {
     int error = 0;
-    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(docx.c_str(), ZIP_RDONLY, &error));
+    std::unique_ptr<zip_t, ArchiveCloser> archive(
+        zip_open(platform::Utf8OfPath(docx).c_str(), ZIP_RDONLY, &error));
     if (!archive) {
-        throw std::runtime_error("not a zip: " + docx.string());
+        throw std::runtime_error("not a zip: " + platform::Utf8OfPath(docx));
     }
     zip_stat_t stat;
     zip_file_t* file = nullptr;
     if (zip_stat(archive.get(), kDocumentPart, 0, &stat) != 0 ||
         (file = zip_fopen(archive.get(), kDocumentPart, 0)) == nullptr) {
-        throw std::runtime_error("no main text part in " + docx.string());
+        throw std::runtime_error("no main text part in " + platform::Utf8OfPath(docx));
     }
     std::string xml(stat.size, '\0');
     const zip_int64_t read = zip_fread(file, xml.data(), xml.size());
@@ -58,18 +61,18 @@ void WriteWithDocumentXml(const std::filesystem::path& docx, const std::filesyst
                           const std::string& document) {
     std::filesystem::copy_file(docx, copy, std::filesystem::copy_options::overwrite_existing);
     int error = 0;
-    zip_t* archive = zip_open(copy.c_str(), 0, &error);
+    zip_t* archive = zip_open(platform::Utf8OfPath(copy).c_str(), 0, &error);
     const zip_int64_t index = archive ? zip_name_locate(archive, kDocumentPart, 0) : -1;
     zip_source_t* source =
         index >= 0 ? zip_source_buffer(archive, document.data(), document.size(), 0) : nullptr;
     if (source == nullptr || zip_file_replace(archive, index, source, ZIP_FL_ENC_UTF_8) != 0) {
         zip_source_free(source);
         zip_discard(archive);
-        throw std::runtime_error("cannot rewrite " + copy.string());
+        throw std::runtime_error("cannot rewrite " + platform::Utf8OfPath(copy));
     }
     if (zip_close(archive) != 0) {
         zip_discard(archive);
-        throw std::runtime_error("cannot write " + copy.string());
+        throw std::runtime_error("cannot write " + platform::Utf8OfPath(copy));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/utf8_path.h"
 #include "report/report_file.h"
 #include "report/template_fault.h"
 #include "report_line_fixture.h"
@@ -7,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace tarvin {
 namespace {
@@ -31,6 +34,9 @@ protected:
     const std::string bytes = "PK template";
 };
 
+// Symbolic links, folder modes and file modes as POSIX systems have them; on Windows links need
+// privileges and a file's "mode" is its read-only attribute.
+#ifndef _WIN32
 TEST_F(ReportFileFaultTest, FoldersThatCannotBeReachedAreToldWithTheirReason) {
     fs::create_symlink("loop", scratch.File("loop"));
     fs::create_directory(scratch.File("locked"));
@@ -44,16 +50,17 @@ TEST_F(ReportFileFaultTest, FoldersThatCannotBeReachedAreToldWithTheirReason) {
         bool needsPermissions;
     } cases[] = {
         {"a named file in a symlink loop", [&] { ReportFile::CreateAt(looped, bytes); },
-         "не удалось создать файл " + looped.string() + ": символические ссылки образуют петлю",
+         "не удалось создать файл " + platform::Utf8OfPath(looped) +
+             ": символические ссылки образуют петлю",
          false},
         {"a dated file in a symlink loop",
          [&] { ReportFile::CreateIn(scratch.File("loop"), bytes, {}); },
-         "не удалось создать папку " + scratch.File("loop").string() +
+         "не удалось создать папку " + scratch.PathText("loop") +
              ": символические ссылки образуют петлю",
          false},
         {"a named file in a folder that cannot be searched",
          [&] { ReportFile::CreateAt(locked, bytes); },
-         "не удалось создать файл " + locked.string() + ": нет доступа", true},
+         "не удалось создать файл " + platform::Utf8OfPath(locked) + ": нет доступа", true},
         {"a template in a folder that cannot be searched", [&] { ReadTemplate(locked); },
          "файл не удаётся прочитать: нет доступа", true},
     };
@@ -67,6 +74,8 @@ TEST_F(ReportFileFaultTest, FoldersThatCannotBeReachedAreToldWithTheirReason) {
     fs::permissions(scratch.File("locked"), fs::perms::owner_all);
 }
 
+#endif
+
 TEST_F(ReportFileFaultTest, NamesUpToTheLimitAreKeptLongerOnesTold) {
     for (const std::size_t length : {246u, 252u, 253u, 255u, 256u}) {
         SCOPED_TRACE(length);
@@ -77,13 +86,14 @@ TEST_F(ReportFileFaultTest, NamesUpToTheLimitAreKeptLongerOnesTold) {
             EXPECT_EQ(test::ReadBytes(file), bytes);
             fs::remove(file);
         } else {
-            EXPECT_EQ(failure,
-                      "не удалось создать файл " + file.string() + ": имя длиннее 255 байт");
+            EXPECT_EQ(failure, "не удалось создать файл " + platform::Utf8OfPath(file) +
+                                   ": имя длиннее 255 байт");
         }
         EXPECT_TRUE(scratch.Names().empty());
     }
 }
 
+#ifndef _WIN32
 TEST_F(ReportFileFaultTest, AReplacedFileKeepsItsMode) {
     for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
         const auto earlier = scratch.File("r.docx");
@@ -94,28 +104,36 @@ TEST_F(ReportFileFaultTest, AReplacedFileKeepsItsMode) {
         EXPECT_EQ(test::ReadBytes(earlier), bytes);
     }
 }
+#endif
 
 TEST_F(ReportFileFaultTest, ADatedReportTakesItsNameOnlyWhenKept) {
     ReportFile file = ReportFile::CreateIn(scratch.Path(), bytes, {});
-    const std::string dated = file.Destination().filename().string();
+    const std::string dated = platform::Utf8OfPath(file.Destination().filename());
     ASSERT_EQ(scratch.Names().size(), 1u);
     EXPECT_TRUE(scratch.Names()[0].starts_with(".tarvin-"));
     EXPECT_EQ(scratch.Names()[0].size(), 14u);
     std::ofstream(file.Destination()) << "taken meanwhile";
     file.Keep();
-    EXPECT_EQ(file.Path().filename().string(), dated.substr(0, dated.size() - 5) + " (2).docx");
+    EXPECT_EQ(platform::Utf8OfPath(file.Path().filename()),
+              dated.substr(0, dated.size() - 5) + " (2).docx");
     EXPECT_EQ(test::ReadBytes(file.Path()), bytes);
     EXPECT_EQ(scratch.Names().size(), 2u);
 }
 
-TEST_F(ReportFileFaultTest, ATemplateOverTheLimitIsRefusedUnreadAndAPipeIsNoFile) {
+TEST_F(ReportFileFaultTest, ATemplateOverTheLimitIsRefusedUnread) {
     const auto large = scratch.File("large.docx");
     { std::ofstream(large) << "PK"; }
     fs::resize_file(large, kMaxTemplateBytes + 1); // sparse: nothing of it is on the disk
     EXPECT_EQ(Failure([&] { ReadTemplate(large); }), "шаблон больше 256 МБ");
+}
+
+// Named pipes in the file system are POSIX's; the platform's tests cover Windows' own.
+#ifndef _WIN32
+TEST_F(ReportFileFaultTest, APipeIsNoFile) {
     ASSERT_EQ(::mkfifo(scratch.File("pipe").c_str(), 0600), 0);
     EXPECT_EQ(Failure([&] { ReadTemplate(scratch.File("pipe")); }), "это не файл");
 }
+#endif
 
 TEST(TemplateFault, TheServersLimitsAreSaidWithTheirNumbers) {
     const struct {

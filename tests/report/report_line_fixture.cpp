@@ -4,6 +4,7 @@
 #include "calc/device_step.h"
 #include "calc/section_step.h"
 #include "model/transformer_table.h"
+#include "platform/utf8_path.h"
 
 #include <array>
 #include <fstream>
@@ -129,7 +130,7 @@ const std::vector<std::string>& OptionalPlaceholders() {
 }
 
 std::filesystem::path BuiltTemplate() {
-    return TARVIN_TEST_TEMPLATE;
+    return platform::PathFromUtf8(TARVIN_TEST_TEMPLATE);
 }
 
 } // namespace tarvin::test

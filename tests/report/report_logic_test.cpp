@@ -1,4 +1,5 @@
 #include "model/errors.h"
+#include "platform/utf8_path.h"
 #include "report/line_diagram.h"
 #include "report/report_file.h"
 #include "report/report_values.h"
@@ -230,16 +231,16 @@ protected:
 };
 
 TEST_F(ReportFileTest, ANewDatedFileInAFolderMadeWhenMissingNeverReplacingOne) {
-    const auto folder = scratch.Path() / "Документы" / "Tarvin";
+    const auto folder = scratch.File("Документы") / "Tarvin";
     ReportFile first = ReportFile::CreateIn(folder, bytes, Moment());
     ReportFile second = ReportFile::CreateIn(folder, "other", Moment());
     ReportFile third = ReportFile::CreateIn(folder, "third", Moment());
     first.Keep();
     third.Keep();
     second.Keep();
-    EXPECT_EQ(first.Path(), folder / "Отчёт 2026-12-22 15.04.05.docx");
-    EXPECT_EQ(third.Path(), folder / "Отчёт 2026-12-22 15.04.05 (2).docx");
-    EXPECT_EQ(second.Path(), folder / "Отчёт 2026-12-22 15.04.05 (3).docx");
+    EXPECT_EQ(first.Path(), folder / platform::PathFromUtf8("Отчёт 2026-12-22 15.04.05.docx"));
+    EXPECT_EQ(third.Path(), folder / platform::PathFromUtf8("Отчёт 2026-12-22 15.04.05 (2).docx"));
+    EXPECT_EQ(second.Path(), folder / platform::PathFromUtf8("Отчёт 2026-12-22 15.04.05 (3).docx"));
     EXPECT_EQ(test::ReadBytes(first.Path()), bytes);
     EXPECT_EQ(test::ReadBytes(second.Path()), "other");
 }
@@ -268,7 +269,7 @@ TEST_F(ReportFileTest, TemplateThatCannotBeReadIsTold) {
     const struct {
         std::filesystem::path path;
         const char* reason;
-    } cases[] = {{scratch.Path() / "нет.docx", "файл не найден"}, {scratch.Path(), "это не файл"}};
+    } cases[] = {{scratch.File("нет.docx"), "файл не найден"}, {scratch.Path(), "это не файл"}};
     for (const auto& c : cases) {
         try {
             ReadTemplate(c.path);
@@ -277,13 +278,13 @@ TEST_F(ReportFileTest, TemplateThatCannotBeReadIsTold) {
             EXPECT_STREQ(e.what(), c.reason);
         }
     }
-    ReportFile::CreateAt(scratch.Path() / "t.docx", bytes).Keep();
-    EXPECT_EQ(ReadTemplate(scratch.Path() / "t.docx"), bytes);
+    ReportFile::CreateAt(scratch.File("t.docx"), bytes).Keep();
+    EXPECT_EQ(ReadTemplate(scratch.File("t.docx")), bytes);
 }
 
 TEST_F(ReportFileTest, AFolderThatCannotBeMadeIsTold) {
-    ReportFile::CreateAt(scratch.Path() / "file", bytes).Keep();
-    EXPECT_THROW(ReportFile::CreateIn(scratch.Path() / "file" / "Tarvin", bytes, Moment()),
+    ReportFile::CreateAt(scratch.File("file"), bytes).Keep();
+    EXPECT_THROW(ReportFile::CreateIn(scratch.File("file") / "Tarvin", bytes, Moment()),
                  ReportFileError);
 }
 

@@ -1,4 +1,5 @@
 #include "model/errors.h"
+#include "platform/utf8_path.h"
 #include "recording_word.h"
 #include "report/line_diagram.h"
 #include "report/report_generation.h"
@@ -73,7 +74,7 @@ protected:
     test::ScratchFolder scratch;
     WatchedProgress progress{[this] { return word.Fills().size(); }};
     LoggedMessages messages{progress};
-    ReportRequest request{test::BuiltTemplate(), {scratch.Path() / "Tarvin", {}}, kComma};
+    ReportRequest request{test::BuiltTemplate(), {scratch.File("Tarvin"), {}}, kComma};
 };
 
 std::vector<std::string> Repeated(const std::string& text, int times, int of) {
@@ -161,17 +162,18 @@ TEST_F(ReportSequenceTest, EverySectionCountFillsDrawsAndMovesTheBar) {
         EXPECT_EQ(transcript.front(), "Application set visible(bool:False)");
         const std::string open = "Documents call Open(str:";
         const auto opened = std::ranges::find_if(transcript, [&](const std::string& t) {
-            return t.starts_with(open + (scratch.Path() / "Tarvin" / ".tarvin-").string());
+            return t.starts_with(open + platform::Utf8OfPath(scratch.File("Tarvin") / ".tarvin-"));
         });
         ASSERT_NE(opened, transcript.end());
         const std::string copy = opened->substr(open.size(), opened->size() - open.size() - 1);
-        EXPECT_EQ(std::vector<std::string>(transcript.end() - 5, transcript.end()),
-                  (std::vector<std::string>{"Application read ActiveDocument()",
-                                            "Document call SaveAs2(str:" + copy + ")",
-                                            "Application read ActiveDocument()",
-                                            "Document call SaveAs2(str:" + report->string() + ")",
-                                            "Application set visible(bool:True)"}));
-        EXPECT_EQ(report->parent_path(), scratch.Path() / "Tarvin");
+        EXPECT_EQ(
+            std::vector<std::string>(transcript.end() - 5, transcript.end()),
+            (std::vector<std::string>{
+                "Application read ActiveDocument()", "Document call SaveAs2(str:" + copy + ")",
+                "Application read ActiveDocument()",
+                "Document call SaveAs2(str:" + platform::Utf8OfPath(*report) + ")",
+                "Application set visible(bool:True)"}));
+        EXPECT_EQ(report->parent_path(), scratch.File("Tarvin"));
         EXPECT_EQ(word.LiveTemporaries(), 0);
     }
 }
@@ -289,8 +291,9 @@ TEST_F(ReportSequenceTest, AnEarlierTemplateIsFilledAsBeforeAndToldNothingMissin
 }
 
 TEST_F(ReportSequenceTest, FailuresAreToldAndLeaveNoCopy) {
-    const std::string missing = (scratch.Path() / "нет" / "Отчёт.docx").string();
-    const std::string built = test::BuiltTemplate().string();
+    const std::string missing =
+        platform::Utf8OfPath(scratch.File("нет") / platform::PathFromUtf8("Отчёт.docx"));
+    const std::string built = platform::Utf8OfPath(test::BuiltTemplate());
     const struct {
         const char* what;
         std::function<void(test::RecordingWord&, ReportRequest&)> arrange;
@@ -300,7 +303,9 @@ TEST_F(ReportSequenceTest, FailuresAreToldAndLeaveNoCopy) {
         {"Word does not start", [](test::RecordingWord& w, ReportRequest&) { w.FailCreation(); },
          "Не удалось запустить Word", 0},
         {"template missing",
-         [&](test::RecordingWord&, ReportRequest& r) { r.TemplatePath = missing; },
+         [&](test::RecordingWord&, ReportRequest& r) {
+             r.TemplatePath = platform::PathFromUtf8(missing);
+         },
          "Не удалось открыть шаблон отчёта: " + missing + " (файл не найден)", 1},
         {"Word refuses the document",
          [](test::RecordingWord& w, ReportRequest&) { w.FailInvoke(3); },

@@ -1,6 +1,6 @@
 # Tests of the report.
 add_library(tarvin_report_test_fixture STATIC report_line_fixture.cpp)
-target_link_libraries(tarvin_report_test_fixture PUBLIC tarvin_report)
+target_link_libraries(tarvin_report_test_fixture PUBLIC tarvin_report tarvin_platform)
 # The conductors of the fixture name only the fields their kind uses.
 target_compile_options(tarvin_report_test_fixture PRIVATE -Wno-missing-field-initializers)
 
@@ -18,7 +18,8 @@ add_dependencies(report_sequence_test tarvin_report_template)
 
 # Reports written by our Word into real documents.
 add_library(tarvin_report_docx_fixture STATIC report_docx_fixture.cpp)
-target_link_libraries(tarvin_report_docx_fixture PUBLIC PkgConfig::LIBZIP pugixml::pugixml)
+target_link_libraries(tarvin_report_docx_fixture PUBLIC PkgConfig::LIBZIP pugixml::pugixml
+    PRIVATE tarvin_platform)
 target_include_directories(tarvin_report_docx_fixture PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
 tarvin_add_test(report_document_test report_document_test.cpp)

@@ -58,6 +58,10 @@ fs::path ScratchFolder::File(const std::string& name) const {
     return path_ / platform::PathFromUtf8(name);
 }
 
+std::string ScratchFolder::PathText(const std::string& name) const {
+    return platform::Utf8OfPath(File(name));
+}
+
 std::vector<std::string> ScratchFolder::Names() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(path_)) {

@@ -18,6 +18,8 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path File(const std::string& name) const;
+    // File(name) as UTF-8 text, the way paths are passed to Word and shown in messages.
+    std::string PathText(const std::string& name) const;
     // The names of the entries directly inside, files and folders alike, sorted.
     std::vector<std::string> Names() const;
     // Every regular file at any depth, sorted.

@@ -32,7 +32,7 @@ protected:
 
     // Draws every line of the table into a document with this body; returns the written file.
     std::string Drawn(const std::string& body) {
-        const std::string path = dir.File("lines.docx");
+        const std::string path = dir.PathText("lines.docx");
         WriteBytes(path, DocxBytes(body));
         EXPECT_TRUE(WordStart());
         EXPECT_TRUE(WordOpenDocument(path));
@@ -131,7 +131,7 @@ TEST_F(AddLineTest, IdsCountOnInTheUnsigned32BitRangeAndADocumentWithoutRoomFail
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.largest);
-        const std::string path = dir.File("ids.docx");
+        const std::string path = dir.PathText("ids.docx");
         WriteBytes(path,
                    DocxBytes(std::string("<w:p><w:r><w:drawing><wp:inline><wp:docPr id=\"") +
                              c.largest + "\" name=\"x\"/></wp:inline></w:drawing></w:r></w:p>"));

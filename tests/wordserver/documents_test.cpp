@@ -1,11 +1,12 @@
 #include "automation/registry.h"
 #include "docx_fixture.h"
+#include "platform/utf8_path.h"
 #include "report/word_adapter.h"
 #include "scratch_folder.h"
+#include "system_texts.h"
 #include "wordserver/file_io.h"
 #include "wordserver/zip_archive.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ protected:
     void TearDown() override { WordRelease(); }
 
     std::string Template(const std::string& body = kBody) {
-        const std::string path = dir.File("Отчёт.docx");
+        const std::string path = dir.PathText("Отчёт.docx");
         WriteBytes(path, DocxBytes(body));
         return path;
     }
@@ -190,7 +191,7 @@ TEST_F(DocumentsTest, BadArchivesFailWithTheirReasonAndNothingIsWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const std::string path = dir.File("bad.docx");
+        const std::string path = dir.PathText("bad.docx");
         WriteBytes(path, c.bytes);
         auto word = automation::CreateObject("Word.Application");
         const std::string error =
@@ -207,37 +208,20 @@ TEST_F(DocumentsTest, BadArchivesFailWithTheirReasonAndNothingIsWritten) {
 
 TEST_F(DocumentsTest, AMissingFileFailsWithItsReason) {
     auto word = automation::CreateObject("Word.Application");
-    const std::string path = dir.File("нет.docx");
+    const std::string path = dir.PathText("нет.docx");
     EXPECT_EQ(InvokeError(ReadObject(word, "Documents"), "Open", InvokeKind::Call, {path}),
-              "Documents.Open: cannot open the document " + path + ": cannot open " + path +
-                  ": No such file or directory");
+              "Documents.Open: cannot open the document " + path + ": cannot open " + path + ": " +
+                  tarvin::test::NoSuchFileText());
     EXPECT_FALSE(WordStart() && WordOpenDocument(path));
 }
 
 // Streaming archivers (libarchive, the zip writers of many programs) put the sizes in a data
-// descriptor after each entry; such a template must open like any other.
+// descriptor after each entry; such a template must open like any other. CMake's archiver, which
+// is libarchive, makes this one from data/streamed when the tests are built.
 TEST_F(DocumentsTest, AnArchiveWithDataDescriptorsOpens) {
-    const std::filesystem::path parts = dir.Path() / "parts";
-    std::filesystem::create_directories(parts / "_rels");
-    std::filesystem::create_directories(parts / "word");
-    WriteBytes((parts / "[Content_Types].xml").string(),
-               R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
-               R"(<Default Extension="rels" ContentType="application/)"
-               R"(vnd.openxmlformats-package.relationships+xml"/>)"
-               R"(<Override PartName="/word/document.xml" ContentType="application/)"
-               R"(vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
-               R"(</Types>)");
-    WriteBytes((parts / "_rels" / ".rels").string(),
-               R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/)"
-               R"(relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/)"
-               R"(officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>)"
-               R"(</Relationships>)");
-    WriteBytes((parts / "word" / "document.xml").string(), DocumentXml(kBody));
-    const std::string path = dir.File("streamed.docx");
-    const std::string pack = "cd '" + parts.string() +
-                             "' && '" TARVIN_CMAKE_COMMAND "' -E tar cf '" + path +
-                             "' --format=zip -- '[Content_Types].xml' _rels word";
-    ASSERT_EQ(std::system(pack.c_str()), 0);
+    std::filesystem::copy_file(platform::PathFromUtf8(TARVIN_STREAMED_DOCX),
+                               dir.File("streamed.docx"));
+    const std::string path = dir.PathText("streamed.docx");
 
     ASSERT_TRUE(WordStart());
     ASSERT_TRUE(WordOpenDocument(path));
@@ -247,17 +231,18 @@ TEST_F(DocumentsTest, AnArchiveWithDataDescriptorsOpens) {
 TEST_F(DocumentsTest, NamesUpToTheLimitAreWrittenAndFilesOverTheSizeLimitAreRefusedUnread) {
     for (const std::size_t length : {246u, 252u, 255u}) {
         SCOPED_TRACE(length);
-        const std::string path = dir.File(std::string(length - 5, 'a') + ".docx");
+        const std::string name = std::string(length - 5, 'a') + ".docx";
+        const std::string path = dir.PathText(name);
         WriteBytes(path, DocxBytes(kBody));
         ASSERT_TRUE(WordStart());
         ASSERT_TRUE(WordOpenDocument(path));
         EXPECT_TRUE(WordSetVisible(true)) << WordLastError();
         EXPECT_EQ(dir.Names().size(), 1u);
-        std::filesystem::remove(path);
+        std::filesystem::remove(dir.File(name));
     }
-    const std::string large = dir.File("large.docx");
+    const std::string large = dir.PathText("large.docx");
     WriteBytes(large, DocxBytes(kBody));
-    std::filesystem::resize_file(large, kMaxDocumentBytes + 1);
+    std::filesystem::resize_file(dir.File("large.docx"), kMaxDocumentBytes + 1);
     ASSERT_TRUE(WordStart());
     EXPECT_FALSE(WordOpenDocument(large));
     EXPECT_NE(WordLastError().find("the file is larger than 256 MiB"), std::string::npos)

@@ -91,7 +91,7 @@ protected:
 
     // Fills the document through the Word adapter and writes it back.
     std::string Filled(const ReplaceCase& c) {
-        const std::string path = dir.File("Отчёт.docx");
+        const std::string path = dir.PathText("Отчёт.docx");
         WriteBytes(path, DocxBytes(c.body));
         EXPECT_TRUE(WordStart());
         EXPECT_TRUE(WordOpenDocument(path));

@@ -1,4 +1,5 @@
 #include "docx_fixture.h"
+#include "platform/utf8_path.h"
 #include "report/word_adapter.h"
 #include "scratch_folder.h"
 
@@ -76,7 +77,7 @@ struct Page {
     }
 };
 
-Page ReadPgm(const std::string& path) {
+Page ReadPgm(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::string magic;
     int maximum = 0;
@@ -103,7 +104,7 @@ TEST(LibreOffice, ConvertsAServerWrittenDocumentAndDrawsItsLinesWhereTheCoordina
         {100, 150, 400, 150}, {450, 100, 450, 300}, {100, 400, 300, 300}, {500, 300, 300, 400}};
     ServerTest server;
     tarvin::test::ScratchFolder dir;
-    const std::string path = dir.File("report.docx");
+    const std::string path = dir.PathText("report.docx");
     WriteBytes(
         path,
         DocxBytes(R"(<w:p><w:bookmarkStart w:id="0" w:name="LineDiagram"/>)"
@@ -118,17 +119,17 @@ TEST(LibreOffice, ConvertsAServerWrittenDocumentAndDrawsItsLinesWhereTheCoordina
     ASSERT_TRUE(WordSetVisible(true));
     WordRelease();
 
-    const std::string home = dir.File("home");
-    std::filesystem::create_directory(home);
-    ASSERT_EQ(
-        RunProgram({"soffice", "-env:UserInstallation=file://" + dir.File("profile").string(),
-                    "--headless", "--convert-to", "pdf", "--outdir", dir.Path().string(), path},
-                   home),
-        0);
-    const std::string pdf = dir.File("report.pdf");
-    ASSERT_EQ(RunProgram({"pdftotext", pdf, dir.File("report.txt")}, home), 0);
+    const std::string home = dir.PathText("home");
+    std::filesystem::create_directory(dir.File("home"));
+    ASSERT_EQ(RunProgram({"soffice", "-env:UserInstallation=file://" + dir.PathText("profile"),
+                          "--headless", "--convert-to", "pdf", "--outdir",
+                          platform::Utf8OfPath(dir.Path()), path},
+                         home),
+              0);
+    const std::string pdf = dir.PathText("report.pdf");
+    ASSERT_EQ(RunProgram({"pdftotext", pdf, dir.PathText("report.txt")}, home), 0);
     ASSERT_EQ(RunProgram({"pdftoppm", "-r", "144", "-gray", "-f", "1", "-l", "1", "-singlefile",
-                          pdf, dir.File("page")},
+                          pdf, dir.PathText("page")},
                          home),
               0);
 

@@ -1,4 +1,5 @@
 #include "platform/documents_folder.h"
+#include "platform/utf8_path.h"
 #include "scratch_folder.h"
 
 #include <cstdlib>
@@ -36,8 +37,8 @@ private:
 class DocumentsFolderTest : public ::testing::Test {
 protected:
     ScratchFolder home;
-    ScopedVariable homeVariable{"HOME", home.Path().string()};
-    ScopedVariable configVariable{"XDG_CONFIG_HOME", home.File("config").string()};
+    ScopedVariable homeVariable{"HOME", platform::Utf8OfPath(home.Path())};
+    ScopedVariable configVariable{"XDG_CONFIG_HOME", home.PathText("config")};
 
     void WriteUserDirs(const std::string& text) const {
         std::filesystem::create_directories(home.File("config"));

@@ -1,4 +1,5 @@
 #include "docx_fixture.h"
+#include "platform/utf8_path.h"
 #include "scratch_folder.h"
 #include "wordserver/word_server.h"
 
@@ -17,22 +18,23 @@ class FakeLauncher {
 public:
     explicit FakeLauncher(const std::string& script) : saved_(std::getenv("PATH")) {
         if (!script.empty()) {
-            std::ofstream(Launcher()) << "#!/bin/sh\n" << script << "\n";
-            std::filesystem::permissions(Launcher(), std::filesystem::perms::owner_all);
+            std::ofstream(dir_.File("xdg-open")) << "#!/bin/sh\n" << script << "\n";
+            std::filesystem::permissions(dir_.File("xdg-open"), std::filesystem::perms::owner_all);
         }
-        setenv("PATH", (dir_.Path().string() + ":" + saved_).c_str(), 1);
+        setenv("PATH", (platform::Utf8OfPath(dir_.Path()) + ":" + saved_).c_str(), 1);
     }
     ~FakeLauncher() { setenv("PATH", saved_.c_str(), 1); }
 
-    std::string Launcher() const { return dir_.File("xdg-open"); }
+    std::string Launcher() const { return dir_.PathText("xdg-open"); }
     // What the launcher wrote to the file, once it has written it.
     std::string Written(const std::string& suffix) const {
         const std::string path = Launcher() + suffix;
-        for (int attempt = 0; attempt < 1000 && !std::filesystem::exists(path); ++attempt) {
+        const std::filesystem::path file = platform::PathFromUtf8(path);
+        for (int attempt = 0; attempt < 1000 && !std::filesystem::exists(file); ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        std::ifstream file(path);
-        return std::string(std::istreambuf_iterator<char>(file), {});
+        std::ifstream stream(file);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
     }
 
 private:
@@ -52,7 +54,7 @@ std::string OpenError(const std::string& path) {
 TEST(DesktopOpener, HandsThePathOverVerbatimWithoutAShellAndDoesNotWaitForTheViewer) {
     FakeLauncher launcher(R"(printf '%s|' "$@" > "$0.args"; echo $$ > "$0.pid"; exec sleep 600)");
     tarvin::test::ScratchFolder documents;
-    const std::string path = documents.File("Отчёт $(touch PWNED) x;y.docx");
+    const std::string path = documents.PathText("Отчёт $(touch PWNED) x;y.docx");
     EXPECT_EQ(OpenError(path), "no error"); // returns while the "viewer" runs
     EXPECT_EQ(launcher.Written(".args"), path + "|");
     const pid_t viewer = std::stoi(launcher.Written(".pid"));
