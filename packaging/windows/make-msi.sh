@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Windows Installer package from an installed tree of the Windows build.
-# Usage: make-msi.sh STAGE ICON VERSION OUTPUT.msi
+# Usage: [STRIP=x86_64-w64-mingw32-strip] make-msi.sh STAGE ICON VERSION OUTPUT.msi
 # wixl (Debian package wixl) builds the package from tarvin.wxs; msibuild (msitools) then gives
 # the database the Cyrillic code page and sets the Russian texts of russian.sql, which wixl would
 # write empty (it never sets a database code page).
@@ -14,6 +14,9 @@ stage=$(realpath "$1")
 icon=$(realpath "$2")
 version=$3
 output=$(realpath -m "$4")
+
+# Qt's and GCC's DLLs come with their symbols, most of their size; the programs ship without too.
+find "$stage" -name '*.exe' -o -name '*.dll' | xargs "${STRIP:-x86_64-w64-mingw32-strip}" --strip-unneeded
 
 # wixl takes sources relative to the folder it runs in; an absolute Source is not found.
 base=$(dirname "$stage")
