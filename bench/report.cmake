@@ -7,3 +7,8 @@ target_link_libraries(report_bench PRIVATE tarvin_cli tarvin_report tarvin_words
 add_dependencies(report_bench tarvin_report_template tarvin-calc)
 target_compile_definitions(report_bench PRIVATE TARVIN_REPORT_TEMPLATE="${TARVIN_REPORT_TEMPLATE}"
                                                 TARVIN_CALC_PATH="$<TARGET_FILE:tarvin-calc>")
+
+# The report's fills and lines as JSON, the work that the peers in peers/ repeat.
+add_executable(report_work report_work.cpp)
+target_link_libraries(report_work PRIVATE tarvin_cli tarvin_report tarvin_test_support)
+add_dependencies(report_work tarvin_report_template)

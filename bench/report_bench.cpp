@@ -1,10 +1,11 @@
 // The whole report of a five-section line, through the code behind "Отчёт в Word" without its
-// window: our Word opens a copy of the built template, the 103 fills and 32 lines are made and
+// window: our Word opens a copy of the built template, the 121 fills and 32 lines are made and
 // the document is written. The invokes counter is the number of automation calls the report
 // makes, counted on the recording stand-in, which takes the same path. The same report from
 // templates padded to 10 and 100 times their body shows how the fills grow with the document,
 // and tarvin-calc itself writes the reports of 1,000 lines of one array.
 #include "app/line_calculation.h"
+#include "five_section_line.h"
 #include "model/message_log.h"
 #include "recording_word.h"
 #include "report/report_generation.h"
@@ -24,16 +25,7 @@ using namespace tarvin;
 
 constexpr NumberFormat kComma{','};
 
-const char* const kFiveSectionLine = R"({
-  "transformer": {"power": "630", "voltage": "6-10", "connection": "Y/Y0"},
-  "arc_resistance": "15",
-  "sections": [
-    {"kind": "Кабель с ПВХ изоляцией", "material": "Алюминий", "length": "120", "phase": "240", "neutral": "120"},
-    {"kind": "Кабель с бумажной изоляцией", "material": "Медь", "length": "80", "phase": "95", "neutral": "50"},
-    {"kind": "Неизолированный провод", "material": "Алюминий", "length": "300", "phase": "70", "neutral": "50"},
-    {"kind": "Шина", "material": "Медь", "length": "12", "phase": "60х6", "neutral": "40х4"},
-    {"kind": "Кабель с ПВХ изоляцией", "material": "Медь", "length": "40,5", "phase": "16", "neutral": "10"}],
-  "device": {"kind": "Автомат. выкл.", "rated": "100", "safety": "1.20", "multiple": "5 - В"}})";
+using bench::kFiveSectionLine;
 
 class NoViewer : public wordserver::DocumentOpener {
 public:

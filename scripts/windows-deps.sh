@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Windows cross-toolchain and Wine, then cross-builds pugixml, libzip and GoogleTest
-# from Debian's own sources into a prefix (default build-windows/deps), and copies the header-only
-# nlohmann-json there. A prefix that is already complete is reused as it is.
+# Installs the Windows cross-toolchain and Wine, then cross-builds pugixml, libzip, libdeflate and
+# GoogleTest from Debian's own sources into a prefix (default build-windows/deps), and copies the
+# header-only nlohmann-json there. What the prefix already holds is reused as it is.
 # Prints nothing on stdout but the prefix, so callers can take it: prefix=$(windows-deps.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -61,18 +61,36 @@ cross_build() { # source folder, extra cmake arguments...
     cmake --install "$build" >&2
 }
 
+# libdeflate builds with its own Makefile, which knows MinGW; only its static library is used.
+cross_build_libdeflate() {
+    local source
+    source=$(fetch_source libdeflate)
+    make -C "$source" -j"$jobs" CC=x86_64-w64-mingw32-gcc-posix AR=x86_64-w64-mingw32-ar \
+        libdeflatestatic.lib >&2
+    install -D -m644 "$source/libdeflatestatic.lib" "$prefix/lib/libdeflate.a"
+    install -D -m644 "$source/libdeflate.h" "$prefix/include/libdeflate.h"
+    sed -e "s|@PREFIX@|$prefix|" -e "s|@INCDIR@|$prefix/include|" -e "s|@LIBDIR@|$prefix/lib|" \
+        -e "s|@VERSION@|$(basename "$source" | cut -d- -f2)|" "$source/libdeflate.pc.in" \
+        >"$prefix/lib/pkgconfig/libdeflate.pc"
+}
+
+have() { [[ -e $prefix/$1 ]]; }
+
 install_packages
-if [[ ! -f $prefix/.complete ]]; then
+mkdir -p "$prefix/lib/pkgconfig"
+have lib/libpugixml.a || { enable_sources && cross_build "$(fetch_source pugixml)"; }
+have lib/libzip.a || {
     enable_sources
-    cross_build "$(fetch_source pugixml)"
     cross_build "$(fetch_source libzip)" -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF \
         -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF -DENABLE_WINDOWS_CRYPTO=ON -DENABLE_BZIP2=OFF \
         -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF \
         -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
-    cross_build /usr/src/googletest
+}
+have lib/libdeflate.a || { enable_sources && cross_build_libdeflate; }
+have lib/libgtest.a || cross_build /usr/src/googletest
+have include/nlohmann || {
     mkdir -p "$prefix/include" "$prefix/share/cmake"
     cp -r /usr/include/nlohmann "$prefix/include/"
     cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
-    touch "$prefix/.complete"
-fi
+}
 echo "$prefix"

@@ -14,6 +14,7 @@
 #include "ui/handler_guard.h"
 #include "ui/look.h"
 #include "ui/report_locations.h"
+#include "ui/tab_order.h"
 #include "ui/window_placement.h"
 #include "ui/window_texts.h"
 
@@ -99,9 +100,21 @@ TForm1::TForm1(MessageSink& sink, NumberFormat format, QWidget* parent)
     BuildMenu();
     setAcceptDrops(true);
     ConnectHandlers();
+    // Once every control has its focus policy: Qt leaves a control without one out of the chain.
+    SetTabOrder();
     BindTexts();
     ConnectInputChanges();
     initialStates_ = ControlStates(this);
+}
+
+// The transformer lists from left to right, then the sections panel in its keyboard order
+// ("Отчёт", "Расчёт", the arc resistance, "Выбрать", the result lines), with the section links
+// first, where data entry starts, and the circuit list and the check line beside the controls
+// they belong to. The results page follows; Tab passes over the page that is hidden.
+void TForm1::SetTabOrder() {
+    ChainTabOrder({ComboBox1, ComboBox3, ComboBox4, Label5,  Label6,    Label7,  Label8,
+                   Label9,    Button1,   Button3,   Edit1,   ComboBox2, Button4, Edit2,
+                   Edit3,     Edit4,     Label152,  Button2, Button5,   Button6, Button7});
 }
 
 void TForm1::ConnectHandlers() {
@@ -127,7 +140,6 @@ void TForm1::ConnectHandlers() {
     OnMouseMove(GroupBox2, sink_, [this] { GroupBox2MouseMove(); });
     OnKeyPress(Edit1, sink_, [this](QChar& key) { Edit1KeyPress(key); });
     ConnectMenu();
-    Label152->setTextFormat(Qt::RichText);
     connect(Label152, &QLabel::linkActivated, this, guarded(&TForm1::Label152LinkActivated));
 }
 
@@ -296,6 +308,7 @@ void TForm1::ShowReportLocation(const std::filesystem::path& report) {
         QString::fromUtf8(texts::kReportWentTo)
             .arg(QString::fromStdU16String(report.filename().u16string()).toHtmlEscaped()));
     Label152->setToolTip(QDir::toNativeSeparators(path));
+    Label152->show();
 }
 
 void TForm1::Label152LinkActivated() {

@@ -123,6 +123,7 @@ private:
     void ShowResults() override;
     void FocusArcResistance() override;
 
+    void SetTabOrder();
     void ConnectHandlers();
     void BindTexts();
     void ShowSectionDialog(std::size_t index);

@@ -6,6 +6,7 @@
 #include "ui/TForm3.h"
 #include "ui/TForm8.h"
 #include "ui/TSectionDialog.h"
+#include "ui/about_box.h"
 #include "ui/handler_guard.h"
 #include "ui/line_file.h"
 #include "ui/window_placement.h"
@@ -122,7 +123,7 @@ void TForm1::ActionSaveAsTriggered() {
 }
 
 void TForm1::ActionAboutTriggered() {
-    QMessageBox::about(this, U(texts::kAboutCaption), U(texts::kAboutText));
+    MakeAboutBox(this)->exec();
 }
 
 void TForm1::ActionExitTriggered() {

@@ -4,6 +4,7 @@
 #include "ui/event_hooks.h"
 #include "ui/handler_guard.h"
 #include "ui/look.h"
+#include "ui/tab_order.h"
 #include "ui/window_placement.h"
 
 #include <QStyle>
@@ -22,6 +23,7 @@ TForm3::TForm3(TProtectionData& protection, MessageSink& sink, NumberFormat form
     ComboBox2->SetItems(kFuseRatedItems);
     ComboBox3->SetItems(kSafetyFactorItems);
     ComboBox4->SetItems(kReleaseMultipleItems);
+    SetTabOrder();
 
     const auto guarded = [this](void (TForm3::*handler)()) {
         return Guarded(sink_, this, handler);
@@ -40,6 +42,11 @@ TForm3::TForm3(TProtectionData& protection, MessageSink& sink, NumberFormat form
     }
     connect(CheckBox1, &QCheckBox::toggled, this, reevaluate);
     initialStates_ = ControlStates(this);
+}
+
+// The row of lists from left to right, the check box below them, then OK.
+void TForm3::SetTabOrder() {
+    ChainTabOrder({ComboBox1, ComboBox5, ComboBox2, ComboBox3, ComboBox4, CheckBox1, BitBtn1});
 }
 
 void TForm3::ComboBox1CloseUp() {

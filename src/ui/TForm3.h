@@ -42,6 +42,7 @@ signals:
     void committed();
 
 private:
+    void SetTabOrder();
     void ShowBreakerControls(bool breaker);
     // The rated current list of the kind picked.
     CloseUpComboBox* RatedList() const;

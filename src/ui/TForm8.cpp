@@ -2,6 +2,7 @@
 
 #include "ui/handler_guard.h"
 #include "ui/look.h"
+#include "ui/tab_order.h"
 #include "ui/user_settings.h"
 #include "ui/window_placement.h"
 
@@ -25,7 +26,13 @@ TForm8::TForm8(TReportData& data, MessageSink& sink, QWidget* parent)
     ApplyLook(this);
     MakeDialogFrame(this);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    SetTabOrder();
     connect(BitBtn1, &QPushButton::clicked, this, Guarded(sink_, this, &TForm8::BitBtn1Click));
+}
+
+// The fields from top to bottom, then OK.
+void TForm8::SetTabOrder() {
+    ChainTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, BitBtn1});
 }
 
 void TForm8::ShowData() {

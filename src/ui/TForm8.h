@@ -27,6 +27,8 @@ signals:
     void committed();
 
 private:
+    void SetTabOrder();
+
     TReportData& data_;
     MessageSink& sink_;
 };

@@ -5,12 +5,12 @@
 #include "ui/event_hooks.h"
 #include "ui/handler_guard.h"
 #include "ui/look.h"
+#include "ui/tab_order.h"
 #include "ui/window_placement.h"
 #include "ui/window_texts.h"
 
 #include <QStyle>
 #include <array>
-#include <vector>
 
 namespace tarvin {
 namespace {
@@ -73,17 +73,17 @@ TSectionDialog::TSectionDialog(int section, TSectionData& row, MessageSink& sink
     initialStates_ = ControlStates(this);
 }
 
+// The dialog's keyboard order: kind, the cable material, the length, the bare-wire material,
+// then the size lists pair by pair and OK; the first section's dialog has the bare-wire
+// material last, after OK. Lists lying on top of each other go side by side: only the one
+// shown is reached.
 void TSectionDialog::SetTabOrder(int section) {
-    std::vector<QWidget*> order{ComboBox5,  ComboBox6,  Edit1,      ComboBox7,
-                                ComboBox8,  ComboBox9,  ComboBox10, ComboBox11,
-                                ComboBox12, ComboBox13, BitBtn1};
     if (section == 1) {
-        // The first section's dialog reaches the bare-wire material last.
-        order.erase(order.begin() + 3);
-        order.push_back(ComboBox7);
-    }
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
+        ChainTabOrder({ComboBox5, ComboBox6, Edit1, ComboBox8, ComboBox9, ComboBox10, ComboBox11,
+                       ComboBox12, ComboBox13, BitBtn1, ComboBox7});
+    } else {
+        ChainTabOrder({ComboBox5, ComboBox6, Edit1, ComboBox7, ComboBox8, ComboBox9, ComboBox10,
+                       ComboBox11, ComboBox12, ComboBox13, BitBtn1});
     }
 }
 

@@ -72,9 +72,10 @@ inline constexpr std::string_view kAboutText =
     "характеристики аппаратов — ГОСТ IEC 60898-1 (табл. 7), ГОСТ IEC 60947-2 (п. 8.3.3.1.2), "
     "ГОСТ IEC 60269-1 (табл. 3). Где источник не даёт значения, программа пишет «нет данных».";
 
-// Where the last report went, on the results page; the link opens its folder.
+// Where the last report went, on the results page; the link opens its folder and is not broken
+// over two lines.
 inline constexpr std::string_view kReportWentTo =
-    "Отчёт: %1 — <a href=\"folder\">открыть папку</a>";
+    "Отчёт: %1 — <a href=\"folder\">открыть&nbsp;папку</a>";
 
 // What the error guard says of a failure that is no standard error.
 inline constexpr std::string_view kInternalError = "Внутренняя ошибка программы";

@@ -1,5 +1,6 @@
 #include "wordserver/zip_archive.h"
 
+#include "wordserver/deflated_source.h"
 #include "wordserver/entry_name.h"
 
 #include <algorithm>
@@ -96,9 +97,6 @@ std::string ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& nam
     }
 }
 
-// The part that changes is written often; a fast level packs it nearly as small.
-constexpr zip_uint32_t kFastDeflate = 1;
-
 // A new archive packed into memory.
 class ArchiveWriter {
 public:
@@ -122,6 +120,11 @@ public:
             zip_source_buffer(archive_.get(), entry.data.data(), entry.data.size(), 0);
         const zip_uint64_t index = Add(entry.name, data);
         zip_set_file_compression(archive_.get(), index, ZIP_CM_DEFLATE, level);
+    }
+
+    // The part that changes is written often: packed at the fastest level, nearly as small.
+    void AddFastDeflated(const ArchiveEntry& entry) {
+        Add(entry.name, DeflatedSource(archive_.get(), entry.data));
     }
 
     // The entry's stored bytes as they are, still compressed.
@@ -211,7 +214,7 @@ std::string RepackZip(const std::string& original, const ArchiveEntry& changed) 
         const char* raw = zip_get_name(source.get(), i, ZIP_FL_ENC_GUESS);
         const std::string name = raw ? raw : "";
         if (name == changed.name) {
-            writer.AddDeflated(changed, kFastDeflate);
+            writer.AddFastDeflated(changed);
         } else if (!name.empty() && name.back() != '/') {
             writer.AddCopy(name, source.get(), i);
         }

@@ -161,7 +161,7 @@ TEST_F(ReportWindowTest, ReportButtonFillsANewDocumentAndTheBarReaches100) {
     EXPECT_EQ(TextsOf("##aik&"), std::vector<std::string>{"1065,4"});
     // The results page tells where it went, with a link to the folder.
     EXPECT_EQ(w.Form1.Label152->text().toStdString(),
-              "Отчёт: " + reports[0] + " — <a href=\"folder\">открыть папку</a>");
+              "Отчёт: " + reports[0] + " — <a href=\"folder\">открыть&nbsp;папку</a>");
     EXPECT_TRUE(w.Form1.Label152->toolTip().toStdString().ends_with(reports[0]));
 }
 

@@ -33,18 +33,6 @@ TEST_F(WindowsTest, StartsWithEmptyListsAndOnlyTheFirstLinkEnabled) {
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     }
     EXPECT_FALSE(f.GroupBox3->isVisible());
-    // Tab walks the controls in the keyboard order (all enabled for the walk).
-    const std::vector<QWidget*> keyboardOrder{f.ComboBox1, f.ComboBox3, f.ComboBox4, f.Button1,
-                                              f.Button3,   f.Edit1,     f.ComboBox2, f.Button4,
-                                              f.Edit2,     f.Edit3,     f.Edit4};
-    for (QWidget* control : keyboardOrder) {
-        control->setEnabled(true);
-    }
-    f.ComboBox1->setFocus();
-    for (std::size_t i = 1; i < keyboardOrder.size(); ++i) {
-        QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(f.focusWidget(), keyboardOrder[i]) << i;
-    }
     EXPECT_EQ(f.font().pixelSize(), 11);
     EXPECT_EQ(f.Label5->font().pixelSize(), 13);
     EXPECT_TRUE(f.Label5->font().underline());

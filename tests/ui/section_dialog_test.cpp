@@ -36,9 +36,6 @@ TEST_F(SectionDialogTest, FiveInstancesOfOneClassWithTheirCaptions) {
         EXPECT_FALSE(dialog.BitBtn1->isEnabled());
         EXPECT_EQ(dialog.ComboBox5->currentIndex(), -1);
     }
-    // Only the first section's dialog reaches the bare-wire material after OK.
-    EXPECT_EQ(w.Form2.BitBtn1->nextInFocusChain(), w.Form2.ComboBox7);
-    EXPECT_EQ(w.Form4.Edit1->nextInFocusChain(), w.Form4.ComboBox7);
 }
 
 // The keyboard reaches OK as the mouse does: the pick and the typing re-evaluate.

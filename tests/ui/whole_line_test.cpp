@@ -99,15 +99,6 @@ TEST_F(WindowsTest, LineOfThreeKindsShowsThreeRowsAndTheirCurrents) {
     }
 }
 
-// Moves the focus of window by Tab until widget has it, as a keyboard user does.
-void TabTo(QWidget& window, QWidget* widget) {
-    window.activateWindow();
-    for (int i = 0; i < 60 && window.focusWidget() != widget; ++i) {
-        QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Tab);
-    }
-    ASSERT_EQ(window.focusWidget(), widget) << widget->objectName().toStdString();
-}
-
 // Picks the item at position on a closed list with the arrow key, as the keyboard does.
 void ArrowTo(QComboBox* list, int position) {
     while (list->currentIndex() < position) {
@@ -123,50 +114,50 @@ void TypeKeys(QWidget* widget, const QString& text) {
 
 TEST_F(WindowsTest, AWholeCalculationWithTheKeyboardOnly) {
     TForm1& f = w.Form1;
-    TabTo(f, f.ComboBox1);
+    driver::TabTo(f.ComboBox1);
     ArrowTo(f.ComboBox1, 6); // 400
-    TabTo(f, f.ComboBox3);
+    driver::TabTo(f.ComboBox3);
     ArrowTo(f.ComboBox3, 0); // 6-10
-    TabTo(f, f.ComboBox4);
+    driver::TabTo(f.ComboBox4);
     ArrowTo(f.ComboBox4, 0); // Y/Y0
 
-    TabTo(f, f.Label5);
+    driver::TabTo(f.Label5);
     QTest::keyClick(f.Label5, Qt::Key_Space);
     TSectionDialog& s = w.Form2;
     ASSERT_TRUE(s.isVisible());
-    TabTo(s, s.ComboBox5);
+    driver::TabTo(s.ComboBox5);
     ArrowTo(s.ComboBox5, 0);
-    TabTo(s, s.ComboBox6);
+    driver::TabTo(s.ComboBox6);
     ArrowTo(s.ComboBox6, 0);
-    TabTo(s, s.Edit1);
+    driver::TabTo(s.Edit1);
     TypeKeys(s.Edit1, "250");
-    TabTo(s, s.ComboBox8);
+    driver::TabTo(s.ComboBox8);
     ArrowTo(s.ComboBox8, 11); // 120
-    TabTo(s, s.ComboBox9);
+    driver::TabTo(s.ComboBox9);
     ArrowTo(s.ComboBox9, 11);
-    TabTo(s, s.BitBtn1);
+    driver::TabTo(s.BitBtn1);
     QTest::keyClick(s.BitBtn1, Qt::Key_Space);
     ASSERT_FALSE(s.isVisible()) << ::testing::PrintToString(messages.Messages);
 
-    TabTo(f, f.Edit1);
+    driver::TabTo(f.Edit1);
     TypeKeys(f.Edit1, "15");
-    TabTo(f, f.Button4);
+    driver::TabTo(f.Button4);
     QTest::keyClick(f.Button4, Qt::Key_Space);
     TForm3& d = w.Form3;
     ASSERT_TRUE(d.isVisible());
-    TabTo(d, d.ComboBox1);
+    driver::TabTo(d.ComboBox1);
     ArrowTo(d.ComboBox1, 0); // breaker
-    TabTo(d, d.ComboBox5);
+    driver::TabTo(d.ComboBox5);
     ArrowTo(d.ComboBox5, 12); // 32
-    TabTo(d, d.ComboBox3);
+    driver::TabTo(d.ComboBox3);
     ArrowTo(d.ComboBox3, 4); // 1.20
-    TabTo(d, d.ComboBox4);
+    driver::TabTo(d.ComboBox4);
     ArrowTo(d.ComboBox4, 2); // 5 - В
-    TabTo(d, d.BitBtn1);
+    driver::TabTo(d.BitBtn1);
     QTest::keyClick(d.BitBtn1, Qt::Key_Space);
     ASSERT_FALSE(d.isVisible()) << ::testing::PrintToString(messages.Messages);
 
-    TabTo(f, f.Button3);
+    driver::TabTo(f.Button3);
     QTest::keyClick(f.Button3, Qt::Key_Space);
     EXPECT_EQ(f.Edit2->text(), "Ток короткого замыкания = 1065,4 А");
     EXPECT_TRUE(messages.Messages.empty());

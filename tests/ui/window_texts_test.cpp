@@ -58,7 +58,7 @@ TEST(WindowTextsTest, EachTextIsPinnedOnce) {
          "Кабышева и Обухова; характеристики аппаратов — ГОСТ IEC 60898-1 (табл. 7), ГОСТ IEC "
          "60947-2 (п. 8.3.3.1.2), ГОСТ IEC 60269-1 (табл. 3). Где источник не даёт значения, "
          "программа пишет «нет данных»."},
-        {texts::kReportWentTo, "Отчёт: %1 — <a href=\"folder\">открыть папку</a>"},
+        {texts::kReportWentTo, "Отчёт: %1 — <a href=\"folder\">открыть&nbsp;папку</a>"},
         {texts::kInternalError, "Внутренняя ошибка программы"},
     };
     for (const auto& [text, literal] : texts) {

@@ -1,9 +1,12 @@
 // tarvin-screenshots DIR: enters a line of three sections through the windows, as a user does,
-// and writes a PNG of every window into DIR: the main window on both pages and its file menu,
-// the section dialog for each conductor kind, the device dialog for each device kind and the
-// report data dialog.
+// and writes a PNG of every window into DIR: the main window on both pages, with a link focused
+// by Tab, and its file menu; the results page telling where a report went; the section dialog
+// for each conductor kind, the device dialog for each device kind, the report data dialog, the
+// progress window of a report and the about box.
 
 #include "model/conductor_table.h"
+#include "ui/about_box.h"
+#include "ui/report_locations.h"
 #include "ui/window_set.h"
 #include "ui_driver/line_entry.h"
 #include "ui_driver/widget_driver.h"
@@ -12,6 +15,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <iostream>
 
@@ -78,8 +82,13 @@ bool WriteScreenshots(const QDir& dir) {
     driver::Calculate(w.Form1);
 
     bool ok = Save(&w.Form1, dir, "main-input");
+    driver::TabTo(w.Form1.Label6);
+    ok = Save(&w.Form1, dir, "main-input-focus") && ok;
     driver::Click(w.Form1.Button1);
     ok = Save(&w.Form1, dir, "main-results") && ok;
+    w.Form1.ShowReportLocation(ReportsFolder() / "Отчёт 2026-01-05 10.00.00.docx");
+    driver::TabTo(w.Form1.Label152);
+    ok = Save(&w.Form1, dir, "main-results-report") && ok;
 
     const std::array<TSectionDialog*, 3> entered{&w.Form2, &w.Form4, &w.Form5};
     for (std::size_t k = 0; k < entered.size(); ++k) {
@@ -92,6 +101,7 @@ bool WriteScreenshots(const QDir& dir) {
     ok = Save(&w.Form6, dir, "section-kind4") && ok;
 
     Show(&w.Form3);
+    driver::TabTo(w.Form3.CheckBox1);
     ok = Save(&w.Form3, dir, "device-breaker") && ok;
     driver::FillDeviceDialog(w.Form3, {"Предохранитель", "63", "1.15", ""});
     ok = Save(&w.Form3, dir, "device-fuse") && ok;
@@ -101,6 +111,16 @@ bool WriteScreenshots(const QDir& dir) {
     driver::Type(w.Form8.Edit2, "Ф-3, ул. Садовая");
     driver::Type(w.Form8.Edit3, "Иванов И. И.");
     ok = Save(&w.Form8, dir, "report-data") && ok;
+    w.Form8.hide();
+
+    w.Form9.Show();
+    w.Form9.SetPosition(33);
+    ok = Save(&w.Form9, dir, "progress") && ok;
+    w.Form9.Close();
+    const std::unique_ptr<QMessageBox> about = MakeAboutBox(&w.Form1);
+    Show(about.get());
+    ok = Save(about.get(), dir, "about") && ok;
+    about->hide();
     return SaveFileMenu(w.Form1, dir) && ok;
 }
 

@@ -77,4 +77,18 @@ void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+void TabTo(QWidget* control) {
+    // More presses than any window of the program has controls.
+    constexpr int kMostPresses = 60;
+    QWidget* window = control->window();
+    window->activateWindow();
+    QApplication::processEvents();
+    for (int i = 0; i < kMostPresses && window->focusWidget() != control; ++i) {
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Tab);
+    }
+    if (window->focusWidget() != control) {
+        throw std::logic_error("Tab does not reach " + control->objectName().toStdString());
+    }
+}
+
 } // namespace tarvin::driver

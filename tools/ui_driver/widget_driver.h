@@ -29,4 +29,8 @@ void Type(QWidget* widget, const QString& text);
 // A left click at the widget's centre.
 void Click(QWidget* widget);
 
+// Activates the control's window and presses Tab until the control has the focus, as a keyboard
+// user does; fails loudly when Tab never reaches it.
+void TabTo(QWidget* control);
+
 } // namespace tarvin::driver
