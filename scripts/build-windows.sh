@@ -29,7 +29,8 @@ stage() { # name, function
 }
 
 install_packages() {
-    local packages=(wixl msitools xvfb x11-apps netpbm librsvg2-bin icoutils unzip python3)
+    # fonts-wine: the Tahoma and Marlett of Wine, which draw dialogs and captions as on Windows.
+    local packages=(wixl msitools xvfb x11-apps netpbm librsvg2-bin icoutils python3 fonts-wine)
     local missing=()
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
