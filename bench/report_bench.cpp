@@ -7,6 +7,7 @@
 #include "app/line_calculation.h"
 #include "five_section_line.h"
 #include "model/message_log.h"
+#include "platform/utf8_path.h"
 #include "recording_word.h"
 #include "report/report_generation.h"
 #include "report/word_adapter.h"
@@ -52,7 +53,7 @@ std::size_t CountInvokes(const TCalcResults& results, const ReportRequest& reque
 // The built template with its body repeated: the placeholders of the first copy are filled, the
 // later ones stay as surplus text.
 std::filesystem::path PaddedTemplate(const test::ScratchFolder& folder, int times) {
-    const std::string xml = test::DocumentXml(TARVIN_REPORT_TEMPLATE);
+    const std::string xml = test::DocumentXml(platform::PathFromUtf8(TARVIN_REPORT_TEMPLATE));
     const std::size_t from = xml.find("<w:body>") + std::string_view("<w:body>").size();
     const std::size_t to = xml.rfind("<w:sectPr");
     std::string padded = xml.substr(0, from);
@@ -61,7 +62,7 @@ std::filesystem::path PaddedTemplate(const test::ScratchFolder& folder, int time
     }
     padded += xml.substr(to);
     const auto path = folder.File("Шаблон " + std::to_string(times) + ".docx");
-    test::WriteWithDocumentXml(TARVIN_REPORT_TEMPLATE, path, padded);
+    test::WriteWithDocumentXml(platform::PathFromUtf8(TARVIN_REPORT_TEMPLATE), path, padded);
     return path;
 }
 
@@ -90,7 +91,7 @@ void RunReports(benchmark::State& state, const std::filesystem::path& templatePa
 
 void WholeReport(benchmark::State& state) {
     const test::ScratchFolder folder;
-    RunReports(state, TARVIN_REPORT_TEMPLATE, folder.Path());
+    RunReports(state, platform::PathFromUtf8(TARVIN_REPORT_TEMPLATE), folder.Path());
 }
 
 void PaddedReport(benchmark::State& state) {

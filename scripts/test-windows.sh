@@ -11,13 +11,15 @@ jobs="$(nproc)"
 export TARVIN_WIN_PREFIX="$prefix"
 export WINEPREFIX="$root/build-windows/wine"
 export WINEDEBUG=-all
-# The tests' own programs find their DLL-free executables by absolute path; nothing asks.
+# A new prefix would otherwise offer to download Wine's .NET and HTML engines, which nothing here
+# uses.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT
-# The first wine starts wineserver and the system's services, which keep the caller's output
-# open: ctest would wait for them after every test. Started here, detached, they are not ours.
+# The first wine starts wineserver and the system's services, which inherit the caller's output
+# and keep it open: ctest would wait for them after every test. Started here, with their output
+# going nowhere, they keep none open.
 (wineserver -p; wine wineboot -i) </dev/null >/dev/null 2>&1
 
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig" \

@@ -36,7 +36,9 @@ OpenFailure FailureOf(std::intptr_t result) {
 } // namespace
 
 // The shell's "open" verb, as a double click in Explorer; it returns once the application has
-// been started, which then runs on by itself.
+// been started, which then runs on by itself. Shell extensions that handle some kinds of document
+// are COM objects, so a thread that calls this should have COM initialised (Microsoft,
+// ShellExecuteW, "Remarks").
 std::optional<OpenFailure> OpenWithDesktop(const std::string& absolutePath) {
     const std::filesystem::path path = PathFromUtf8(absolutePath);
     const auto result = reinterpret_cast<std::intptr_t>(

@@ -7,7 +7,8 @@
 namespace tarvin::platform {
 
 // GetModuleFileNameW cuts the name short, with ERROR_INSUFFICIENT_BUFFER, when the buffer is too
-// small (Microsoft, GetModuleFileNameW); long paths can be up to 32767 characters.
+// small (Microsoft, GetModuleFileNameW); a path has at most 32767 characters (Microsoft, "Maximum
+// Path Length Limitation").
 std::filesystem::path ExecutableFolder(std::error_code& error) {
     error.clear();
     std::wstring name(MAX_PATH, L'\0');

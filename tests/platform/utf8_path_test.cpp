@@ -16,7 +16,7 @@ TEST(Utf8Path, CyrillicNamesGoThereAndBackAndNameTheFileOnDisk) {
         SCOPED_TRACE(name);
         const std::filesystem::path path = scratch.Path() / PathFromUtf8(name);
         EXPECT_EQ(Utf8OfPath(path.filename()), name);
-        std::ofstream(path) << "x";
+        std::ofstream(path, std::ios::binary) << "x";
         EXPECT_EQ(scratch.Names(), std::vector<std::string>{name});
         std::filesystem::remove(path);
     }

@@ -33,7 +33,7 @@ class ReportCliTest : public ::testing::Test {
 protected:
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         const auto path = scratch.File(name);
-        std::ofstream(path) << text;
+        std::ofstream(path, std::ios::binary) << text;
         return path;
     }
     static std::string Text(const std::filesystem::path& path) {

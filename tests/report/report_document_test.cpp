@@ -315,7 +315,7 @@ TEST_F(ReportDocumentTest, APlaceholderTheTemplateLacksIsToldAndTheReportGoesOn)
 
 TEST_F(ReportDocumentTest, ADamagedTemplateIsToldWithTheLimitItPassesAndLeavesNothing) {
     const auto damaged = scratch.File("Отчёт.docx");
-    { std::ofstream(damaged) << "not a document"; }
+    { std::ofstream(damaged, std::ios::binary) << "not a document"; }
     std::string nesting;
     for (int level = 0; level < 1'001; ++level) {
         nesting = "<w:customXml>" + nesting + "</w:customXml>";

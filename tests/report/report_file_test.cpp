@@ -97,7 +97,7 @@ TEST_F(ReportFileFaultTest, NamesUpToTheLimitAreKeptLongerOnesTold) {
 TEST_F(ReportFileFaultTest, AReplacedFileKeepsItsMode) {
     for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
         const auto earlier = scratch.File("r.docx");
-        std::ofstream(earlier) << "earlier";
+        std::ofstream(earlier, std::ios::binary) << "earlier";
         fs::permissions(earlier, mode);
         ReportFile::CreateAt(earlier, bytes).Keep();
         EXPECT_EQ(fs::status(earlier).permissions(), mode);
@@ -112,7 +112,7 @@ TEST_F(ReportFileFaultTest, ADatedReportTakesItsNameOnlyWhenKept) {
     ASSERT_EQ(scratch.Names().size(), 1u);
     EXPECT_TRUE(scratch.Names()[0].starts_with(".tarvin-"));
     EXPECT_EQ(scratch.Names()[0].size(), 14u);
-    std::ofstream(file.Destination()) << "taken meanwhile";
+    std::ofstream(file.Destination(), std::ios::binary) << "taken meanwhile";
     file.Keep();
     EXPECT_EQ(platform::Utf8OfPath(file.Path().filename()),
               dated.substr(0, dated.size() - 5) + " (2).docx");
@@ -122,7 +122,7 @@ TEST_F(ReportFileFaultTest, ADatedReportTakesItsNameOnlyWhenKept) {
 
 TEST_F(ReportFileFaultTest, ATemplateOverTheLimitIsRefusedUnread) {
     const auto large = scratch.File("large.docx");
-    { std::ofstream(large) << "PK"; }
+    { std::ofstream(large, std::ios::binary) << "PK"; }
     fs::resize_file(large, kMaxTemplateBytes + 1); // sparse: nothing of it is on the disk
     EXPECT_EQ(Failure([&] { ReadTemplate(large); }), "шаблон больше 256 МБ");
 }

@@ -247,7 +247,7 @@ TEST_F(ReportFileTest, ANewDatedFileInAFolderMadeWhenMissingNeverReplacingOne) {
 
 TEST_F(ReportFileTest, RemovedUnlessKeptAndAFileOfTheNameReplacedOnlyWhenKept) {
     const auto earlier = scratch.File("b.docx");
-    std::ofstream(earlier) << "earlier";
+    std::ofstream(earlier, std::ios::binary) << "earlier";
     {
         ReportFile a = ReportFile::CreateIn(scratch.Path(), bytes, Moment());
         ReportFile dropped = ReportFile::CreateAt(earlier, "dropped");

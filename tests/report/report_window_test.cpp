@@ -1,3 +1,4 @@
+#include "platform/utf8_path.h"
 #include "recording_word.h"
 #include "report/word_adapter.h"
 #include "report_line_fixture.h"
@@ -27,8 +28,8 @@ public:
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         home_ = std::make_unique<test::ScratchFolder>();
-        qputenv("HOME", QByteArray::fromStdString(home_->Path().string()));
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home_->Path() / ".config").string()));
+        qputenv("HOME", QByteArray::fromStdString(platform::Utf8OfPath(home_->Path())));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home_->PathText(".config")));
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override {

@@ -2,6 +2,7 @@
 // lost.
 
 #include "app/calc_run.h"
+#include "platform/utf8_path.h"
 #include "scratch_folder.h"
 #include "windows_fixture.h"
 
@@ -59,14 +60,14 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 std::string CalculatorOutput(const std::filesystem::path& path) {
     CalcOptions options;
     options.DecimalSeparator = ',';
-    options.InputPath = path.string();
+    options.InputPath = platform::Utf8OfPath(path);
     std::ostringstream out, err;
     EXPECT_EQ(RunCalculator(options, out, err), 0) << err.str();
     return out.str();
 }
 
 QString Q(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
+    return QString::fromStdU16String(path.u16string());
 }
 
 class DocumentTest : public WindowsTest {
@@ -165,7 +166,7 @@ TEST_F(DocumentTest, AnIncompleteCalculationOpensAsFarAsItGoes) {
     EXPECT_TRUE(other.Form1.Label6->isEnabled());
     EXPECT_FALSE(other.Form1.Button3->isEnabled());
     CalcOptions options;
-    options.InputPath = saved.string();
+    options.InputPath = platform::Utf8OfPath(saved);
     std::ostringstream out, err;
     EXPECT_EQ(RunCalculator(options, out, err), kExitBadInput);
     EXPECT_NE(err.str().find("device: missing"), std::string::npos) << err.str();
@@ -202,7 +203,7 @@ TEST_F(DocumentTest, ARefusedFileIsToldByItsFieldAndTheCalculationStaysAsItWas) 
         EXPECT_FALSE(w.Form1.OpenFile(Q(path))) << c.name;
 
         ASSERT_EQ(messages.Messages.size(), 1u) << c.name;
-        const std::string lead = "Файл " + path.string() + " не открыт: ";
+        const std::string lead = "Файл " + platform::Utf8OfPath(path) + " не открыт: ";
         EXPECT_EQ(messages.Messages[0].substr(0, lead.size() + c.reason.size()), lead + c.reason);
         EXPECT_EQ(Screen(w.Form1), before) << c.name;
         EXPECT_EQ(w.Form1.windowTitle(), caption) << c.name;
@@ -316,7 +317,8 @@ TEST_F(DocumentTest, AFailedSaveLeavesTheEarlierFileAsItWas) {
     EXPECT_EQ(ReadText(saved), earlier);
     EXPECT_TRUE(w.Form1.Modified());
     ASSERT_EQ(messages.Messages.size(), 1u);
-    EXPECT_EQ(messages.Messages[0].rfind("Файл " + saved.string() + " не сохранён: ", 0), 0u)
+    EXPECT_EQ(
+        messages.Messages[0].rfind("Файл " + platform::Utf8OfPath(saved) + " не сохранён: ", 0), 0u)
         << messages.Messages[0];
     EXPECT_EQ(scratch.Names(), std::vector<std::string>{"линия.tarvin"});
 }

@@ -19,7 +19,7 @@ std::string OpenError(const std::string& path) {
 // Only cases that start no application: the machine's own viewers stay closed.
 TEST(DesktopOpener, SaysWhyTheShellCouldNotShowTheDocument) {
     tarvin::test::ScratchFolder documents;
-    std::ofstream(documents.File("Отчёт.tarvin-unknown-kind")) << "text";
+    std::ofstream(documents.File("Отчёт.tarvin-unknown-kind"), std::ios::binary) << "text";
     const struct {
         std::string path;
         const char* error;
