@@ -41,6 +41,10 @@ std::filesystem::path LineReports::FileFor(std::size_t index) const {
     return Output / platform::PathFromUtf8("Отчёт " + std::to_string(index + 1) + ".docx");
 }
 
+// Always our own server, also where Microsoft Word is installed: the reports are files for later,
+// and Word would be left running with a window for each of them, since a report shows its document
+// and never quits Word. Ours also writes the same bytes on every machine, and serves the lines
+// reported side by side, where Word through COM would need an apartment on every worker thread.
 ReportWord::ReportWord() {
     wordserver::RegisterWordApplication(std::make_shared<NoViewer>());
 }

@@ -1,6 +1,7 @@
 // tarvin [FILE]: the desktop program. Creates its windows once, opens the calculation file when
 // one is given, and runs until the main window closes.
 
+#include "automation/apartment.h"
 #include "platform/decimal_separator.h"
 #include "report/word_adapter.h"
 #include "ui/handler_guard.h"
@@ -12,14 +13,19 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // The thread's COM apartment, single-threaded, before the application object and every window:
+    // Qt's windows platform then joins it with OleInitialize, and Word is driven from this
+    // thread. It outlives the application object, which uninitialises OLE when it goes.
+    const tarvin::automation::Apartment apartment;
     QApplication app(argc, argv);
     // The name only: a display name would be appended to every window's caption.
     QApplication::setApplicationName(QString::fromUtf8(tarvin::kApplicationTitle));
     // Where the user's settings (recent files, the author's name) are kept.
     QApplication::setOrganizationName(QString::fromUtf8(tarvin::kApplicationTitle));
 
-    // The report drives "Word.Application"; here that is our own server over .docx documents.
-    tarvin::wordserver::RegisterWordApplication(tarvin::wordserver::MakeDesktopOpener());
+    // The report drives "Word.Application": Microsoft Word where it is installed, else our own
+    // server, which writes the .docx and opens it in the desktop's application for it.
+    tarvin::wordserver::RegisterInstalledWordOrOurs(tarvin::wordserver::MakeDesktopOpener());
 
     tarvin::MessageBoxSink messages;
     tarvin::TWindowSet windows(messages,
@@ -29,7 +35,8 @@ int main(int argc, char* argv[]) {
         tarvin::RunHandler(messages, [&] { windows.Form1.OpenFile(arguments[1]); });
     }
     const int status = QApplication::exec();
-    // Word, and a document the report left open in it, stay open for the user.
+    // Word, and a document the report left open in it, stay open for the user. Let go while the
+    // apartment that reached it is still there.
     tarvin::WordRelease();
     return status;
 }

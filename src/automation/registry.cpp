@@ -1,6 +1,7 @@
 #include "automation/registry.h"
 
 #include "automation/member_name.h"
+#include "automation/system_object.h"
 
 #include <algorithm>
 #include <mutex>
@@ -49,6 +50,13 @@ void UnregisterClass(const std::string& progId) {
     if (auto it = registry.Find(progId); it != registry.classes.end()) {
         registry.classes.erase(it);
     }
+}
+
+Factory SystemClassOr(std::string progId, Factory fallback) {
+    return [progId = std::move(progId), fallback = std::move(fallback)] {
+        ObjectPtr system = CreateSystemObject(progId);
+        return system ? system : fallback();
+    };
 }
 
 ObjectPtr CreateObject(std::string_view progId) {

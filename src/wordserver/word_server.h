@@ -1,5 +1,7 @@
 #pragma once
 
+#include "automation/registry.h"
+
 #include <memory>
 #include <string>
 
@@ -16,7 +18,15 @@ public:
 // Opens documents in the desktop's default application (xdg-open), without a shell.
 std::shared_ptr<DocumentOpener> MakeDesktopOpener();
 
-// Registers our "Word.Application", which edits .docx documents, for this process.
+// Our "Word.Application" objects, which edit .docx documents and show them through opener.
+automation::Factory WordApplicationFactory(std::shared_ptr<DocumentOpener> opener);
+
+// Registers our "Word.Application" for this process.
 void RegisterWordApplication(std::shared_ptr<DocumentOpener> opener);
+
+// Registers "Word.Application" for this process as Microsoft Word where the system has it (COM's
+// class of that name, on Windows), and as our server where it has not: a machine without Word
+// still gets its report, opened in whatever the desktop has for .docx.
+void RegisterInstalledWordOrOurs(std::shared_ptr<DocumentOpener> opener);
 
 } // namespace tarvin::wordserver

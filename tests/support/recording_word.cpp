@@ -171,13 +171,16 @@ std::string DescribeValue(const Variant& value) {
 
 } // namespace
 
-std::string DescribeInvoke(const RecordingWord::Invoke& invoke) {
-    std::string text = invoke.object + " " + std::string(automation::InvokeKindName(invoke.kind)) +
-                       " " + invoke.member + "(";
-    for (std::size_t i = 0; i < invoke.args.size(); ++i) {
-        text += (i ? ", " : "") + DescribeValue(invoke.args[i]);
+std::string DescribeCall(InvokeKind kind, const std::string& member, const Arguments& args) {
+    std::string text = std::string(automation::InvokeKindName(kind)) + " " + member + "(";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        text += (i ? ", " : "") + DescribeValue(args[i]);
     }
     return text + ")";
+}
+
+std::string DescribeInvoke(const RecordingWord::Invoke& invoke) {
+    return invoke.object + " " + DescribeCall(invoke.kind, invoke.member, invoke.args);
 }
 
 RecordingWord::RecordingWord() : state_(std::make_shared<State>()) {

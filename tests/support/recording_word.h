@@ -90,6 +90,10 @@ private:
     std::vector<std::string> progIds_;
 };
 
+// "read Find()", "set Text(str:##ztr&)": an invoke without the object it went to.
+std::string DescribeCall(automation::InvokeKind kind, const std::string& member,
+                         const std::vector<automation::Variant>& args);
+// The same after the object's class: "Selection read Find()".
 std::string DescribeInvoke(const RecordingWord::Invoke& invoke);
 
 } // namespace tarvin::test
