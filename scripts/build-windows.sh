@@ -115,14 +115,19 @@ install_msi() {
     # Windows puts a per-machine entry in the Start menu of all users; Wine 8 puts it in the
     # installing user's.
     local entry
-    entry=$(find "$WINEPREFIX/drive_c" -path '*/Start Menu/Programs/Tarvin.lnk' | head -n 1)
+    entry=$(find "$WINEPREFIX/drive_c" -path '*/Start Menu/Programs/Tarvin.lnk')
     [[ -n $entry ]] || {
         echo "no Start-menu entry" >&2
         return 1
     }
-    wine reg query 'HKCR\.tarvin' /ve | tr -d '\r' | grep -q 'Tarvin.Calculation'
-    wine reg query 'HKCR\Tarvin.Calculation\shell\open\command' /ve | tr -d '\r' |
-        grep -qF 'C:\Program Files\Tarvin\tarvin.exe" "%1"'
+    local type command
+    type=$(wine reg query 'HKCR\.tarvin' /ve)
+    command=$(wine reg query 'HKCR\Tarvin.Calculation\shell\open\command' /ve)
+    [[ $type == *Tarvin.Calculation* &&
+        $command == *'"C:\Program Files\Tarvin\tarvin.exe" "%1"'* ]] || {
+        echo "the .tarvin files are not Tarvin's: $type $command" >&2
+        return 1
+    }
     echo "installed into C:\\Program Files\\Tarvin: $(find "$program_files" -type f | wc -l) files," \
         "Start-menu entry ${entry#"$WINEPREFIX/drive_c/"}, .tarvin opens with tarvin.exe" >&2
 }

@@ -34,7 +34,8 @@ while IFS= read -r query; do
 done <"$here/russian.sql"
 
 # A text that lost its letters comes back empty: the template must have its Russian name.
-msiinfo export "$output" File | grep -q 'Отчёт.docx' || {
+files=$(msiinfo export "$output" File)
+[[ $files == *'|Отчёт.docx'* ]] || {
     echo "make-msi.sh: the template's name did not reach $output" >&2
     exit 1
 }
