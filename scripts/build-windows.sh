@@ -58,11 +58,16 @@ windows_path() { echo "Z:${1//\//\\}"; }
 
 # One prefix for the whole run. Its server and services are started first with their output
 # detached: a server started by a test inherits ctest's pipes, and ctest then waits for them.
+# The first program run in a new prefix sets it up; "wineboot -i" as that program sets it up a
+# second time at once, and the two service managers then lock each other out of the service
+# database. COM's RPC service is started here too: the programs ask COM for Word, and COM starts
+# the service on demand, which, when it cannot, fails after a 10 s wait in every test process
+# ("start_rpcss Failed to start RpcSs service").
 wine_prefix() {
     [[ -d $WINEPREFIX ]] && { wineserver -k 2>/dev/null || true; }
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    (wineserver -p && wine wineboot -i) </dev/null >/dev/null 2>&1
+    (wineserver -p && wine wineboot && wine net start RpcSs) </dev/null >/dev/null 2>&1
 }
 
 # The programs of the build tree find Qt's and GCC's DLLs where they were built (Qt finds its
@@ -128,8 +133,17 @@ install_msi() {
         echo "the .tarvin files are not Tarvin's: $type $command" >&2
         return 1
     }
+    # The entry of "Programs and Features", by which the package is removed at the end.
+    local programs
+    programs=$(wine uninstaller --list | tr -d '\r')
+    product=$(sed -n 's/^\({[0-9A-F-]*}\)|||Tarvin$/\1/p' <<<"$programs")
+    [[ -n $product ]] || {
+        echo "no entry in Programs and Features: $programs" >&2
+        return 1
+    }
     echo "installed into C:\\Program Files\\Tarvin: $(find "$program_files" -type f | wc -l) files," \
-        "Start-menu entry ${entry#"$WINEPREFIX/drive_c/"}, .tarvin opens with tarvin.exe" >&2
+        "Start-menu entry ${entry#"$WINEPREFIX/drive_c/"}, .tarvin opens with tarvin.exe," \
+        "Programs and Features: Tarvin $product" >&2
 }
 
 # The README's example line, in the form of a calculation file (tarvin-calc reads it too).
@@ -204,12 +218,19 @@ screenshots() {
     echo "$(find "$shots" -name '*.png' | wc -l) PNGs in $shots" >&2
 }
 
+# As "Programs and Features" does it, by the product code of its entry, without questions.
 uninstall_msi() {
-    installed wine msiexec /x "$(windows_path "$msi")" /qn
-    if [[ -e "$program_files/tarvin.exe" ]] || wine reg query 'HKCR\.tarvin' >/dev/null 2>&1; then
-        echo "the uninstall left Tarvin behind" >&2
+    installed wine msiexec /x "$product" /qn
+    local left=()
+    [[ -e $program_files ]] && left+=("$program_files")
+    [[ -n $(find "$WINEPREFIX/drive_c" -name Tarvin.lnk) ]] && left+=("the Start-menu entry")
+    wine reg query 'HKCR\.tarvin' >/dev/null 2>&1 && left+=("the .tarvin file type")
+    [[ $(wine uninstaller --list) == *'|||Tarvin'* ]] && left+=("the Programs and Features entry")
+    if [[ ${#left[@]} -gt 0 ]]; then
+        echo "the uninstall left behind: ${left[*]}" >&2
         return 1
     fi
+    echo "removed: the folder, the Start-menu entry, the file type and the entry" >&2
 }
 
 stage "packages" install_packages
