@@ -41,8 +41,11 @@ if(TARVIN_GUI)
     add_executable(report_window_test report_window_test.cpp)
     target_link_libraries(report_window_test PRIVATE
         tarvin_report_test_fixture tarvin_test_support tarvin_ui_driver GTest::gtest_main)
+    # The reports go to the Documents folder, which on Windows is the user's whatever the
+    # environment says: the cases take turns there.
     gtest_discover_tests(report_window_test DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS window
+                   RESOURCE_LOCK documents_folder)
 endif()
 
 # The report's files: names, folders, modes and limits.

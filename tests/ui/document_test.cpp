@@ -10,11 +10,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
-#include <csignal>
 #include <fstream>
 #include <map>
 #include <sstream>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace tarvin::test {
 namespace {
@@ -260,6 +264,44 @@ TEST_F(DocumentTest, UnsavedChangesAreAskedAboutAndTheAnswerIsDone) {
     EXPECT_FALSE(w.Form1.isVisible());
 }
 
+// While one lives, saving over the file fails, for any user, root too. On Windows the file is
+// held open without sharing, as by a program that has it open, so it cannot be replaced; elsewhere
+// files may not grow beyond a few bytes, so the write itself fails.
+class FailingSaves {
+public:
+    explicit FailingSaves(const std::filesystem::path& file) {
+#ifdef _WIN32
+        handle_ = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(handle_, INVALID_HANDLE_VALUE);
+#else
+        static_cast<void>(file);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit small{16, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+#endif
+    }
+    ~FailingSaves() {
+#ifdef _WIN32
+        CloseHandle(handle_);
+#else
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, previousHandler_);
+#endif
+    }
+    FailingSaves(const FailingSaves&) = delete;
+    FailingSaves& operator=(const FailingSaves&) = delete;
+
+private:
+#ifdef _WIN32
+    HANDLE handle_;
+#else
+    void (*previousHandler_)(int);
+    rlimit limit_{};
+#endif
+};
+
 TEST_F(DocumentTest, AFailedSaveLeavesTheEarlierFileAsItWas) {
     EnterExampleLine();
     const auto saved = scratch.File("линия.tarvin");
@@ -267,15 +309,10 @@ TEST_F(DocumentTest, AFailedSaveLeavesTheEarlierFileAsItWas) {
     const std::string earlier = ReadText(saved);
     driver::TypeArcResistance(w.Form1, "25");
 
-    // Files may not grow beyond a few bytes: every write of the save fails, for any user.
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{16, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    w.Form1.ActionSave->trigger();
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        const FailingSaves failing(saved);
+        w.Form1.ActionSave->trigger();
+    }
 
     EXPECT_EQ(ReadText(saved), earlier);
     EXPECT_TRUE(w.Form1.Modified());

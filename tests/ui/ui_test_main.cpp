@@ -9,9 +9,11 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    // The user's settings of the tests go to a folder of their own, removed at the end.
+    // The user's settings of the tests go to a folder of their own, removed at the end. In files:
+    // on Windows the native settings are the registry, which every test process would share.
     const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QApplication::setOrganizationName("Tarvin");
     QApplication::setApplicationName("Tarvin");
     ::testing::InitGoogleTest(&argc, argv);

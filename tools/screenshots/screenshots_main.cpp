@@ -5,6 +5,7 @@
 // progress window of a report and the about box.
 
 #include "model/conductor_table.h"
+#include "platform/utf8_path.h"
 #include "ui/about_box.h"
 #include "ui/report_locations.h"
 #include "ui/window_set.h"
@@ -86,7 +87,8 @@ bool WriteScreenshots(const QDir& dir) {
     ok = Save(&w.Form1, dir, "main-input-focus") && ok;
     driver::Click(w.Form1.Button1);
     ok = Save(&w.Form1, dir, "main-results") && ok;
-    w.Form1.ShowReportLocation(ReportsFolder() / "Отчёт 2026-01-05 10.00.00.docx");
+    w.Form1.ShowReportLocation(ReportsFolder() /
+                               platform::PathFromUtf8("Отчёт 2026-01-05 10.00.00.docx"));
     driver::TabTo(w.Form1.Label152);
     ok = Save(&w.Form1, dir, "main-results-report") && ok;
 
