@@ -55,7 +55,7 @@ std::vector<std::string> TabWalk(QWidget* window, std::size_t presses) {
     return walk;
 }
 
-TEST_F(WindowsTest, TabFollowsTheReadingOrderOfEveryWindow) {
+TEST_F(WindowsTest, TabFollowsTheKeyboardOrderOfEveryWindow) {
     TForm1& f = w.Form1;
     TSectionDialog& s = w.Form2;
     TSectionDialog& s2 = w.Form4;
