@@ -28,20 +28,11 @@ stage() { # name, function
         'BEGIN { printf "%-34s %8.1f s", n, e - s }')")
 }
 
+# shellcheck source=apt.sh
+source "$root/scripts/apt.sh"
 install_packages() {
     # fonts-wine: the Tahoma and Marlett of Wine, which draw dialogs and captions as on Windows.
-    local packages=(wixl msitools xvfb x11-apps netpbm librsvg2-bin icoutils python3 fonts-wine)
-    local missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$p")
-    done
-    [[ ${#missing[@]} -eq 0 ]] && return
-    local sudo_cmd=()
-    [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
-        --no-install-recommends "${missing[@]}"
+    apt_install_missing wixl msitools xvfb x11-apps netpbm librsvg2-bin icoutils python3 fonts-wine
 }
 
 dependencies() { deps=$("$root/scripts/windows-deps.sh"); }
@@ -56,19 +47,9 @@ qt() {
 # Z:\ is the root of the Linux file system in every Wine prefix.
 windows_path() { echo "Z:${1//\//\\}"; }
 
-# One prefix for the whole run. Its server and services are started first with their output
-# detached: a server started by a test inherits ctest's pipes, and ctest then waits for them.
-# The first program run in a new prefix sets it up; "wineboot -i" as that program sets it up a
-# second time at once, and the two service managers then lock each other out of the service
-# database. COM's RPC service is started here too: the programs ask COM for Word, and COM starts
-# the service on demand, which, when it cannot, fails after a 10 s wait in every test process
-# ("start_rpcss Failed to start RpcSs service").
-wine_prefix() {
-    [[ -d $WINEPREFIX ]] && { wineserver -k 2>/dev/null || true; }
-    rm -rf "$WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    (wineserver -p && wine wineboot && wine net start RpcSs) </dev/null >/dev/null 2>&1
-}
+# One prefix for the whole run.
+# shellcheck source=wine-prefix.sh
+source "$root/scripts/wine-prefix.sh"
 
 # The programs of the build tree find Qt's and GCC's DLLs where they were built (Qt finds its
 # plugins beside its own DLLs); the installed ones have theirs beside them.
@@ -237,7 +218,7 @@ stage "packages" install_packages
 stage "dependencies (windows-deps.sh)" dependencies
 stage "Qt (windows-qt.sh)" qt
 build_tree_paths
-stage "Wine prefix" wine_prefix
+stage "Wine prefix" wine_new_prefix
 trap 'wineserver -k 2>/dev/null || true' EXIT
 stage "configure" configure
 stage "build" compile

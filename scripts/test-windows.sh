@@ -14,17 +14,10 @@ export WINEDEBUG=-all
 # A new prefix would otherwise offer to download Wine's .NET and HTML engines, which nothing here
 # uses.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-# A server of an earlier run would keep the removed prefix alive.
-wineserver -k 2>/dev/null || true
-rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT
-# The first wine starts wineserver and the system's services, which inherit the caller's output
-# and keep it open: ctest would wait for them after every test. Started here, with their output
-# going nowhere, they keep none open. Not "wineboot -i": on a new prefix it starts a second
-# service manager, and RpcSs, which COM's local servers need, then fails to start ("Failed to
-# start RpcSs service", 10 s per try).
-(wineserver -p; wine wineboot) </dev/null >/dev/null 2>&1
+# shellcheck source=wine-prefix.sh
+source "$root/scripts/wine-prefix.sh"
+wine_new_prefix
 
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig" \
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw64.cmake" \

@@ -10,32 +10,8 @@ work="$(dirname "$prefix")/deps-src"
 toolchain="$root/cmake/mingw64.cmake"
 jobs="$(nproc)"
 
-sudo_cmd=()
-[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-
-install_packages() {
-    local packages=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev
-        wine wine64 dpkg-dev cmake ninja-build pkg-config nlohmann-json3-dev googletest)
-    local missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$p")
-    done
-    [[ ${#missing[@]} -eq 0 ]] && return
-    echo "Installing: ${missing[*]}" >&2
-    "${sudo_cmd[@]}" apt-get update -qq >&2
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
-        --no-install-recommends "${missing[@]}" >&2
-}
-
-# A new machine has only binary package lists; the sources come from the same mirrors.
-enable_sources() {
-    local list=/etc/apt/sources.list.d/debian.sources
-    if [[ -f $list ]] && ! grep -q '^Types:.*deb-src' "$list"; then
-        "${sudo_cmd[@]}" sed -i 's/^Types: deb$/Types: deb deb-src/' "$list"
-        "${sudo_cmd[@]}" apt-get update -qq >&2
-    fi
-}
+# shellcheck source=apt.sh
+source "$root/scripts/apt.sh"
 
 fetch_source() { # package -> prints the unpacked folder
     local package=$1
@@ -76,17 +52,18 @@ cross_build_libdeflate() {
 
 have() { [[ -e $prefix/$1 ]]; }
 
-install_packages
+apt_install_missing g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev \
+    wine wine64 dpkg-dev cmake ninja-build pkg-config nlohmann-json3-dev googletest
 mkdir -p "$prefix/lib/pkgconfig"
-have lib/libpugixml.a || { enable_sources && cross_build "$(fetch_source pugixml)"; }
+have lib/libpugixml.a || { apt_enable_sources && cross_build "$(fetch_source pugixml)"; }
 have lib/libzip.a || {
-    enable_sources
+    apt_enable_sources
     cross_build "$(fetch_source libzip)" -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF \
         -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF -DENABLE_WINDOWS_CRYPTO=ON -DENABLE_BZIP2=OFF \
         -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF \
         -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
 }
-have lib/libdeflate.a || { enable_sources && cross_build_libdeflate; }
+have lib/libdeflate.a || { apt_enable_sources && cross_build_libdeflate; }
 have lib/libgtest.a || cross_build /usr/src/googletest
 have include/nlohmann || {
     mkdir -p "$prefix/include" "$prefix/share/cmake"

@@ -12,32 +12,8 @@ work="$prefix-work"
 toolchain="$root/cmake/mingw64.cmake"
 jobs="${TARVIN_QT_JOBS:-8}"
 
-sudo_cmd=()
-[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-
-install_packages() {
-    local packages=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev dpkg-dev cmake ninja-build
-        qt6-base-dev qt6-base-dev-tools)
-    local missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$p")
-    done
-    [[ ${#missing[@]} -eq 0 ]] && return
-    echo "Installing: ${missing[*]}" >&2
-    "${sudo_cmd[@]}" apt-get update -qq >&2
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
-        --no-install-recommends "${missing[@]}" >&2
-}
-
-# The same switch as windows-deps.sh: a new machine has only binary package lists.
-enable_sources() {
-    local list=/etc/apt/sources.list.d/debian.sources
-    if [[ -f $list ]] && ! grep -q '^Types:.*deb-src' "$list"; then
-        "${sudo_cmd[@]}" sed -i 's/^Types: deb$/Types: deb deb-src/' "$list"
-        "${sudo_cmd[@]}" apt-get update -qq >&2
-    fi
-}
+# shellcheck source=apt.sh
+source "$root/scripts/apt.sh"
 
 # The host tools must be the very version whose sources are built: moc's output is tied to it.
 check_host_version() {
@@ -81,10 +57,11 @@ configure() {
         -DFEATURE_opengl=ON -DFEATURE_opengl_dynamic=ON >&2
 }
 
-install_packages
+apt_install_missing g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev dpkg-dev cmake ninja-build \
+    qt6-base-dev qt6-base-dev-tools
 if [[ ! -f $prefix/.complete ]]; then
     check_host_version
-    enable_sources
+    apt_enable_sources
     source=$(fetch_source)
     build="$work/build"
     configure "$source" "$build"

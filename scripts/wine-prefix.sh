@@ -1,0 +1,16 @@
+# Sourced by the scripts that run Windows programs under Wine.
+
+# A new, empty prefix at $WINEPREFIX, with its server and services started first and their
+# output detached: a server started by a test inherits ctest's pipes, and ctest then waits for
+# them after every test. A server of an earlier run is stopped first, or it would keep the
+# removed prefix alive. The first program run in a new prefix sets it up; "wineboot -i" as that
+# program sets it up a second time at once, and the two service managers then lock each other
+# out of the service database. COM's RPC service is started here too: COM starts it on demand,
+# and when it cannot, every process that asks COM for a class waits 10 s ("start_rpcss Failed
+# to start RpcSs service").
+wine_new_prefix() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    (wineserver -p && wine wineboot && wine net start RpcSs) </dev/null >/dev/null 2>&1
+}
